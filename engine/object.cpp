@@ -1,0 +1,339 @@
+#include "engine/object.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/log.h"
+#include "engine/scene.h"
+#include "engine/time.h"
+
+namespace engine {
+
+// ---------------------------------------------------------------- Transform
+
+const std::string& Transform::name() const { return gameObject_->name; }
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+  if (newParent == parent_) return;
+  if (newParent && newParent->IsChildOf(this)) {
+    Log::Warning("Transform::SetParent: refusing to parent an object below itself");
+    return;
+  }
+  glm::vec3 worldPos = position();
+  glm::quat worldRot = rotation();
+  glm::vec3 worldScale = lossyScale();
+  Scene& scene = gameObject_->scene();
+  if (parent_) {
+    auto& siblings = parent_->children_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  } else {
+    auto& roots = scene.roots_;
+    roots.erase(std::remove(roots.begin(), roots.end(), gameObject_), roots.end());
+  }
+  parent_ = newParent;
+  if (parent_) {
+    parent_->children_.push_back(this);
+  } else {
+    scene.roots_.push_back(gameObject_);
+  }
+  if (worldPositionStays) {
+    SetPosition(worldPos);
+    SetRotation(worldRot);
+    glm::vec3 parentScale = parent_ ? parent_->lossyScale() : glm::vec3(1.0f);
+    for (int i = 0; i < 3; ++i) localScale[i] = parentScale[i] != 0.0f ? worldScale[i] / parentScale[i] : 0.0f;
+  }
+  gameObject_->UpdateActiveInHierarchy(parent_ ? parent_->gameObject_->activeInHierarchy() : true);
+}
+
+Transform* Transform::Find(std::string_view childName) const {
+  for (Transform* c : children_)
+    if (c->name() == childName) return c;
+  return nullptr;
+}
+
+int Transform::GetSiblingIndex() const {
+  const auto& list = parent_ ? parent_->children_ : std::vector<Transform*>{};
+  if (!parent_) {
+    const auto& roots = gameObject_->scene().roots();
+    for (size_t i = 0; i < roots.size(); ++i)
+      if (roots[i] == gameObject_) return static_cast<int>(i);
+    return 0;
+  }
+  for (size_t i = 0; i < list.size(); ++i)
+    if (list[i] == this) return static_cast<int>(i);
+  return 0;
+}
+
+void Transform::SetSiblingIndex(int index) {
+  if (!parent_) return;
+  auto& list = parent_->children_;
+  list.erase(std::remove(list.begin(), list.end(), this), list.end());
+  index = std::clamp(index, 0, static_cast<int>(list.size()));
+  list.insert(list.begin() + index, this);
+}
+
+void Transform::SetAsLastSibling() {
+  if (parent_) SetSiblingIndex(static_cast<int>(parent_->children_.size()));
+}
+
+bool Transform::IsChildOf(const Transform* other) const {
+  for (const Transform* t = this; t; t = t->parent_)
+    if (t == other) return true;
+  return false;
+}
+
+Transform* Transform::root() {
+  Transform* t = this;
+  while (t->parent_) t = t->parent_;
+  return t;
+}
+
+glm::mat4 Transform::localToWorldMatrix() const {
+  glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
+                    glm::scale(glm::mat4(1.0f), localScale);
+  return parent_ ? parent_->localToWorldMatrix() * local : local;
+}
+
+glm::vec3 Transform::position() const {
+  return parent_ ? glm::vec3(parent_->localToWorldMatrix() * glm::vec4(localPosition, 1.0f)) : localPosition;
+}
+
+void Transform::SetPosition(const glm::vec3& world) {
+  localPosition = parent_ ? glm::vec3(parent_->worldToLocalMatrix() * glm::vec4(world, 1.0f)) : world;
+}
+
+glm::quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation : localRotation; }
+
+void Transform::SetRotation(const glm::quat& world) {
+  localRotation = parent_ ? glm::inverse(parent_->rotation()) * world : world;
+}
+
+glm::vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale : localScale; }
+
+void Transform::Rotate(const glm::vec3& degrees) { localRotation = localRotation * QuatFromEuler(degrees); }
+
+glm::vec3 Transform::TransformPoint(const glm::vec3& p) const {
+  return glm::vec3(localToWorldMatrix() * glm::vec4(p, 1.0f));
+}
+
+glm::vec3 Transform::InverseTransformPoint(const glm::vec3& p) const {
+  return glm::vec3(worldToLocalMatrix() * glm::vec4(p, 1.0f));
+}
+
+glm::quat Transform::QuatFromEuler(const glm::vec3& degrees) {
+  const glm::vec3 r = glm::radians(degrees);
+  const glm::quat qx = glm::angleAxis(r.x, glm::vec3(1, 0, 0));
+  const glm::quat qy = glm::angleAxis(r.y, glm::vec3(0, 1, 0));
+  const glm::quat qz = glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+  return qy * qx * qz;  // z first, then x, then y
+}
+
+glm::vec3 Transform::EulerFromQuat(const glm::quat& q) {
+  // M = Ry * Rx * Rz; glm matrices are column-major, so M(r, c) = m[c][r].
+  const glm::mat3 m = glm::mat3_cast(glm::normalize(q));
+  auto M = [&](int r, int c) { return m[c][r]; };
+  const float sx = std::clamp(-M(1, 2), -1.0f, 1.0f);
+  float x = std::asin(sx);
+  float y = 0.0f;
+  float z = 0.0f;
+  if (std::abs(sx) < 0.99999f) {
+    y = std::atan2(M(0, 2), M(2, 2));
+    z = std::atan2(M(1, 0), M(1, 1));
+  } else {  // gimbal lock: put the whole turn into y
+    y = std::atan2(-M(2, 0), M(0, 0));
+  }
+  auto wrap = [](float deg) {
+    float v = std::fmod(deg, 360.0f);
+    if (v < 0.0f) v += 360.0f;
+    if (v >= 359.9999f) v = 0.0f;
+    return v;
+  };
+  return {wrap(glm::degrees(x)), wrap(glm::degrees(y)), wrap(glm::degrees(z))};
+}
+
+// ---------------------------------------------------------------- GameObject
+
+GameObject::GameObject(Scene* scene, std::string objectName)
+    : name(std::move(objectName)), scene_(scene), transform_(this) {}
+
+GameObject::~GameObject() { life_->alive = false; }
+
+void GameObject::SetActive(bool active) {
+  if (activeSelf_ == active) return;
+  activeSelf_ = active;
+  const Transform* p = transform_.parent();
+  UpdateActiveInHierarchy(p ? p->gameObject().activeInHierarchy() : true);
+}
+
+void GameObject::UpdateActiveInHierarchy(bool parentActive) {
+  const bool now = parentActive && activeSelf_;
+  if (now != activeInHierarchy_) {
+    activeInHierarchy_ = now;
+    for (auto& c : components_) {
+      if (!c->enabled_ || !c->awoken_ || c->destroyed_) continue;
+      if (now)
+        scene_->Enable(c.get());
+      else
+        scene_->Disable(c.get());
+    }
+  }
+  for (Transform* child : transform_.children_) child->gameObject_->UpdateActiveInHierarchy(activeInHierarchy_);
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+  Component* raw = component.get();
+  raw->gameObject_ = this;
+  components_.push_back(std::move(component));
+  scene_->components_.push_back(raw);
+  if (scene_->buildDepth_ > 0) {
+    scene_->pendingWake_.push_back(raw);
+  } else {
+    scene_->Wake(raw);
+    if (raw->isActiveAndEnabled()) scene_->Enable(raw);
+  }
+}
+
+void GameObject::SendMessage(std::string_view method, const std::string& text, bool required) {
+  bool handled = false;
+  for (size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i].get();
+    if (c->destroyed_) continue;
+    handled = c->CallMethod(method, text) || handled;
+  }
+  if (!handled && required) Log::Error(name + ": SendMessage " + std::string(method) + " has no receiver");
+}
+
+// ---------------------------------------------------------------- Component
+
+void Component::SetEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  if (!awoken_ || destroyed_ || !gameObject_->activeInHierarchy()) return;
+  if (enabled)
+    gameObject_->scene().Enable(this);
+  else
+    gameObject_->scene().Disable(this);
+}
+
+void Component::RegisterMethod(std::string methodName, Method method) {
+  for (auto& [n, m] : methods_) {
+    if (n == methodName) {
+      m = std::move(method);
+      return;
+    }
+  }
+  methods_.emplace_back(std::move(methodName), std::move(method));
+}
+
+bool Component::CallMethod(std::string_view methodName, const std::string& text) {
+  for (auto& [n, m] : methods_) {
+    if (n == methodName) {
+      Method copy = m;  // the handler may re-register itself
+      copy(text);
+      return true;
+    }
+  }
+  return false;
+}
+
+bool Component::HasMethod(std::string_view methodName) const {
+  return std::any_of(methods_.begin(), methods_.end(), [&](const auto& p) { return p.first == methodName; });
+}
+
+void Component::Invoke(const std::string& method, float seconds) { InvokeRepeating(method, seconds, 0.0f); }
+
+void Component::InvokeRepeating(const std::string& method, float seconds, float repeatRate) {
+  if (!HasMethod(method)) {
+    Log::Warning(name() + ": Invoke of unknown method " + method);
+    return;
+  }
+  invocations_.push_back({method, Time::time + std::max(0.0f, seconds), std::max(0.0f, repeatRate)});
+  RefreshTimers();
+}
+
+void Component::CancelInvoke(const std::string& method) {
+  std::erase_if(invocations_, [&](const Invocation& i) { return i.method == method; });
+  RefreshTimers();
+}
+
+void Component::CancelInvoke() {
+  invocations_.clear();
+  RefreshTimers();
+}
+
+bool Component::IsInvoking(const std::string& method) const {
+  return std::any_of(invocations_.begin(), invocations_.end(), [&](const Invocation& i) { return i.method == method; });
+}
+
+int Component::StartCoroutine(Routine routine, std::string routineName) {
+  Routine::Handle h = routine.release();
+  if (!h) return 0;
+  if (destroyed_ || !gameObject_->activeInHierarchy()) {
+    Log::Warning(name() + ": routine " + routineName + " not started, the object is inactive");
+    h.destroy();
+    return 0;
+  }
+  static int nextId = 1;
+  const int id = nextId++;
+  h.resume();  // runs up to its first wait
+  if (h.done()) {
+    h.destroy();
+    return 0;
+  }
+  routines_.push_back({id, std::move(routineName), h, false});
+  RefreshTimers();
+  return id;
+}
+
+// Stopping only marks the routine: it may be the one running right now, whose frame
+// must not be destroyed under it. The scene destroys marked routines before resuming.
+void Component::StopCoroutine(const std::string& routineName) {
+  for (auto& r : routines_)
+    if (r.name == routineName) r.stopped = true;
+}
+
+void Component::StopCoroutine(int id) {
+  for (auto& r : routines_)
+    if (r.id == id) r.stopped = true;
+}
+
+void Component::StopAllCoroutines() {
+  for (auto& r : routines_) r.stopped = true;
+}
+
+bool Component::IsRunning(const std::string& routineName) const {
+  return std::any_of(routines_.begin(), routines_.end(),
+                     [&](const RunningRoutine& r) { return !r.stopped && r.name == routineName; });
+}
+
+// ---------------------------------------------------------------- Routine
+
+void Routine::promise_type::unhandled_exception() {
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    Log::Error(std::string("routine ended by an exception: ") + e.what());
+  } catch (...) {
+    Log::Error("routine ended by an unknown exception");
+  }
+}
+
+namespace {
+void MarkSuspend(Routine::Handle h, WaitKind kind) {
+  auto& p = h.promise();
+  p.waitKind = kind;
+  p.suspendFrame = Time::frameCount;
+  p.suspendedAtEnd = inEndOfFramePhase;
+}
+}  // namespace
+
+void NextFrame::await_suspend(Routine::Handle h) const noexcept { MarkSuspend(h, WaitKind::NextFrame); }
+void EndOfFrame::await_suspend(Routine::Handle h) const noexcept { MarkSuspend(h, WaitKind::EndOfFrame); }
+void WaitSeconds::await_suspend(Routine::Handle h) const noexcept {
+  MarkSuspend(h, WaitKind::Seconds);
+  h.promise().resumeAt = Time::time + seconds;
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+// The window backend: an SDL2 window with an accelerated renderer (software when
+// none is available), resizable and high-dpi aware; frames are paced to the target
+// rate.
+#include <string>
+
+#include "engine/backend.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace engine {
+
+class SdlBackend : public Backend {
+ public:
+  SdlBackend() = default;
+  ~SdlBackend() override;
+  SdlBackend(const SdlBackend&) = delete;
+  SdlBackend& operator=(const SdlBackend&) = delete;
+
+  // Opens the window; false (with a log line) when SDL cannot.
+  bool Open(const std::string& title, int width, int height);
+
+  bool PumpEvents() override;
+  double BeginFrame(int targetFrameRate) override;
+  void Render(Scene& scene) override;
+  void EndFrame(int targetFrameRate) override;
+
+ private:
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  unsigned long long startCounter_ = 0;
+  double frameStart_ = 0.0;
+  double Seconds() const;
+};
+
+}  // namespace engine

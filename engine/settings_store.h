@@ -1,0 +1,46 @@
+#pragma once
+// The key-value settings store: text keys, text values. Writes go to memory at
+// once and reach the disk with Save, one transaction per Save.
+#include <map>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class SettingsStore {
+ public:
+  virtual ~SettingsStore() = default;
+  virtual bool HasKey(const std::string& key) const = 0;
+  // The stored text, or `fallback` when the key is absent.
+  virtual std::string GetString(const std::string& key, const std::string& fallback = {}) const = 0;
+  virtual void SetString(const std::string& key, const std::string& value) = 0;
+  virtual void DeleteKey(const std::string& key) = 0;
+  virtual void DeleteAll() = 0;
+  // Flushes to disk; false (with a log line) when the disk write failed.
+  virtual bool Save() = 0;
+
+  // The store the game uses; tests install their own.
+  static SettingsStore& Current();
+  static void Use(std::shared_ptr<SettingsStore> store);
+};
+
+// A store that never touches the disk (tests, and the fallback when no file works).
+class MemorySettingsStore : public SettingsStore {
+ public:
+  bool HasKey(const std::string& key) const override { return values_.count(key) > 0; }
+  std::string GetString(const std::string& key, const std::string& fallback) const override;
+  void SetString(const std::string& key, const std::string& value) override { values_[key] = value; }
+  void DeleteKey(const std::string& key) override { values_.erase(key); }
+  void DeleteAll() override { values_.clear(); }
+  bool Save() override {
+    ++saveCount;
+    return true;
+  }
+  int saveCount = 0;
+  const std::map<std::string, std::string>& values() const { return values_; }
+
+ private:
+  std::map<std::string, std::string> values_;
+};
+
+}  // namespace engine
