@@ -1,6 +1,7 @@
 // Brassmoor: command line, backend choice, the frame loop.
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -10,6 +11,8 @@
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "engine/sdl/sdl_backend.h"
+#include "engine/settings_store.h"
+#include "engine/sqlite_settings_store.h"
 
 namespace {
 
@@ -23,6 +26,15 @@ struct Options {
   bool portrait = false;
   bool landscape = false;
 };
+
+// The durable store in the data folder, or one in memory when no file works,
+// so the game always starts.
+std::shared_ptr<engine::SettingsStore> OpenSettings(const std::string& dataDir) {
+  const std::string path = (std::filesystem::path(dataDir) / "settings.db").string();
+  if (auto store = engine::SqliteSettingsStore::Open(path)) return store;
+  engine::Log::Warning("settings are kept in memory only for this run");
+  return std::make_shared<engine::MemorySettingsStore>();
+}
 
 void Usage() {
   std::fprintf(stderr,
@@ -76,6 +88,7 @@ int main(int argc, char** argv) {
   engine::Application::isHeadless = options.headless;
   if (!engine::Application::EnsureFolder(engine::Application::persistentDataPath))
     engine::Log::Warning("cannot create the data folder " + engine::Application::persistentDataPath);
+  engine::SettingsStore::Use(OpenSettings(engine::Application::persistentDataPath));
 
   engine::Scene scene;
   std::unique_ptr<engine::Backend> backend;
@@ -88,5 +101,6 @@ int main(int argc, char** argv) {
   }
   engine::FrameLoop loop(scene, *backend);
   loop.Run(options.frames);
+  engine::SettingsStore::Current().Save();  // logs its own failure
   return 0;
 }
