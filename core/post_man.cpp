@@ -177,8 +177,11 @@ void PostMan::CompactReceivers() {
   size_t out = 0;
   for (size_t p = 0; p < objList.size(); ++p) {
     if (!objList[p]) continue;
-    objList[out] = std::move(objList[p]);
-    nameList[out] = std::move(nameList[p]);
+    // A self-move would empty the name.
+    if (out != p) {
+      objList[out] = std::move(objList[p]);
+      nameList[out] = std::move(nameList[p]);
+    }
     ++out;
   }
   objList.resize(out);
