@@ -10,6 +10,7 @@
 #include "engine/headless/headless_backend.h"
 #include "engine/log.h"
 #include "engine/scene.h"
+#include "engine/screen.h"
 #include "engine/sdl/sdl_backend.h"
 #include "engine/settings_store.h"
 #include "engine/sqlite_settings_store.h"
@@ -93,6 +94,7 @@ int main(int argc, char** argv) {
   engine::Scene scene;
   std::unique_ptr<engine::Backend> backend;
   if (options.headless) {
+    engine::Screen::SetSize(options.width, options.height);  // the headless canvas takes the screen's size
     backend = std::make_unique<engine::HeadlessBackend>();
   } else {
     auto window = std::make_unique<engine::SdlBackend>();
@@ -101,6 +103,8 @@ int main(int argc, char** argv) {
   }
   engine::FrameLoop loop(scene, *backend);
   loop.Run(options.frames);
+  int status = 0;
+  if (!options.screenshot.empty() && !backend->SaveScreenshot(options.screenshot)) status = 1;
   engine::SettingsStore::Current().Save();  // logs its own failure
-  return 0;
+  return status;
 }

@@ -1,7 +1,9 @@
 #include "content/content.h"
 
+#include "content/sounds.h"
+
 namespace content {
 
-void RegisterAll() {}
+void RegisterAll() { RegisterSounds(); }
 
 }  // namespace content

@@ -1,5 +1,7 @@
 #pragma once
 // What the frame loop needs of a platform backend (window or headless).
+#include <string>
+
 namespace engine {
 
 class Scene;
@@ -15,6 +17,8 @@ class Backend {
   virtual void Render(Scene& scene) = 0;
   // Waits out the rest of the frame, if the backend paces frames.
   virtual void EndFrame(int targetFrameRate) = 0;
+  // Writes the last frame as PNG; false when the backend cannot.
+  virtual bool SaveScreenshot(const std::string& /*path*/) { return false; }
 };
 
 }  // namespace engine

@@ -1,11 +1,13 @@
 #include "engine/frame_loop.h"
 
 #include "engine/application.h"
+#include "engine/input.h"
 #include "engine/time.h"
 
 namespace engine {
 
 bool FrameLoop::RunFrame() {
+  Input::BeginFrame();
   if (!backend_.PumpEvents()) Application::Quit();
   const double start = backend_.BeginFrame(Application::targetFrameRate);
   const float dt = lastStart_ < 0.0 ? 0.0f : static_cast<float>(start - lastStart_);
@@ -16,6 +18,7 @@ bool FrameLoop::RunFrame() {
   Time::realtimeSinceStartup = static_cast<float>(start);
   ++Time::frameCount;
 
+  pointer_.Dispatch();
   scene_.RunUpdate();
   scene_.RunLateUpdate();
   scene_.RunEndOfFrame();

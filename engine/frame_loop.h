@@ -1,6 +1,7 @@
 #pragma once
 // The frame loop: events and input → scene phases → render → destroy queue.
 #include "engine/backend.h"
+#include "engine/pointer_dispatch.h"
 #include "engine/scene.h"
 
 namespace engine {
@@ -15,12 +16,14 @@ class FrameLoop {
   // OnApplicationQuit on the way out. Returns the number of frames run.
   int Run(int maxFrames = -1);
   void Quit();  // OnApplicationQuit, once
+  const PointerDispatch& pointer() const { return pointer_; }
 
  private:
   Scene& scene_;
   Backend& backend_;
   double lastStart_ = -1.0;
   bool quitSent_ = false;
+  PointerDispatch pointer_;
 };
 
 }  // namespace engine

@@ -183,6 +183,14 @@ class Component {
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationQuit() {}
 
+  // Pointer events on this object's collider (PointerDispatch, before Update):
+  // the press; the release of that press, wherever the pointer is then; the
+  // release again when it is still over this object; every frame while held.
+  virtual void OnPointerDown() {}
+  virtual void OnPointerUp() {}
+  virtual void OnPointerUpAsButton() {}
+  virtual void OnPointerDrag() {}
+
   // Named handlers, used by GameObject::SendMessage and by Invoke.
   using Method = std::function<void(const std::string&)>;
   void RegisterMethod(std::string name, Method method);

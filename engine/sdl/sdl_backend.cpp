@@ -2,11 +2,24 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+#include <vector>
+
+#include "engine/headless/audio_recorder.h"
 #include "engine/log.h"
+#include "engine/render_device.h"
+#include "engine/screen.h"
+#include "engine/texture.h"
+#include "engine/sdl/sdl_input.h"
+#include "engine/sdl/sdl_mixer.h"
 
 namespace engine {
 
 SdlBackend::~SdlBackend() {
+  // Sound stops before the window goes; sources left over talk to the silent default.
+  if (audio_ && AudioSettings::mixer() == audio_) AudioSettings::Use(nullptr);
+  audio_.reset();
+  device_.reset();  // before its renderer
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   if (window_ || renderer_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -23,17 +36,36 @@ bool SdlBackend::Open(const std::string& title, int width, int height) {
     Log::Error(std::string("SDL window failed: ") + SDL_GetError());
     return false;
   }
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  renderer_ = SDL_CreateRenderer(window_, -1,
+                                 SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
   if (!renderer_) {
     Log::Warning("no accelerated renderer, using the software renderer");
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
   }
   if (!renderer_) {
     Log::Error(std::string("SDL renderer failed: ") + SDL_GetError());
     return false;
   }
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer_, &info) == 0) Log::Info(std::string("renderer: ") + info.name);
+  device_ = std::make_unique<RenderDevice>(renderer_);
+  RenderDevice::SetCurrent(device_.get());
+  windowFullScreen_ = Screen::fullScreen();
+  if (windowFullScreen_) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  SyncScreen();
   startCounter_ = SDL_GetPerformanceCounter();
+  OpenAudio();
   return true;
+}
+
+void SdlBackend::OpenAudio() {
+  audio_ = SdlMixer::Open();
+  if (!audio_) {
+    // The game runs on without sound (Open said why); plays are only noted.
+    audio_ = std::make_shared<AudioRecorder>([this] { return Seconds(); });
+  }
+  AudioSettings::Use(audio_);
 }
 
 double SdlBackend::Seconds() const {
@@ -45,6 +77,7 @@ bool SdlBackend::PumpEvents() {
   SDL_Event e;
   bool keepRunning = true;
   while (SDL_PollEvent(&e)) {
+    SdlInput::Feed(e, window_);
     if (e.type == SDL_QUIT) keepRunning = false;
     if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE) keepRunning = false;
   }
@@ -52,14 +85,49 @@ bool SdlBackend::PumpEvents() {
 }
 
 double SdlBackend::BeginFrame(int /*targetFrameRate*/) {
+  SyncScreen();
   frameStart_ = Seconds();
   return frameStart_;
 }
 
-void SdlBackend::Render(Scene& /*scene*/) {
-  SDL_SetRenderDrawColor(renderer_, 12, 60, 36, 255);
-  SDL_RenderClear(renderer_);
+void SdlBackend::Render(Scene& scene) {
+  lastScene_ = &scene;
+  device_->RenderFrame(scene);
   SDL_RenderPresent(renderer_);
+}
+
+void SdlBackend::SyncScreen() {
+  if (Screen::fullScreen() != windowFullScreen_) {
+    windowFullScreen_ = Screen::fullScreen();
+    if (SDL_SetWindowFullscreen(window_, windowFullScreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+      Log::Warning(std::string("full screen: ") + SDL_GetError());
+  }
+  int rw = 0, rh = 0, fw = 0, fh = 0;
+  if (Screen::TakeResolutionRequest(rw, rh) && !windowFullScreen_) SDL_SetWindowSize(window_, rw, rh);
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  if (w > 0 && h > 0 && (w != Screen::width() || h != Screen::height())) Screen::SetSize(w, h);
+  SDL_GetWindowSize(window_, &fw, &fh);
+  float ddpi = 0.0f;
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  // High-dpi windows have more pixels than points; the dpi follows the pixels.
+  const float density = fw > 0 ? static_cast<float>(w) / static_cast<float>(fw) : 1.0f;
+  if (display >= 0 && SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0 && ddpi > 0.0f)
+    Screen::SetDpi(ddpi * (density > 1.0f ? density : 1.0f));
+}
+
+bool SdlBackend::SaveScreenshot(const std::string& path) {
+  if (!device_ || !lastScene_) {
+    Log::Error("screenshot: no frame was drawn");
+    return false;
+  }
+  device_->RenderFrame(*lastScene_);
+  Rect all{0.0f, 0.0f, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+  std::vector<uint32_t> pixels;
+  if (!device_->ReadPixels(nullptr, all, pixels)) return false;
+  Texture shot(static_cast<int>(all.width), static_cast<int>(all.height));
+  std::copy(pixels.begin(), pixels.end(), shot.pixels());
+  return shot.SavePNG(path);
 }
 
 void SdlBackend::EndFrame(int targetFrameRate) {

@@ -2,14 +2,18 @@
 // The window backend: an SDL2 window with an accelerated renderer (software when
 // none is available), resizable and high-dpi aware; frames are paced to the target
 // rate.
+#include <memory>
 #include <string>
 
 #include "engine/backend.h"
+#include "engine/render_device.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
 
 namespace engine {
+
+class AudioMixer;
 
 class SdlBackend : public Backend {
  public:
@@ -25,6 +29,8 @@ class SdlBackend : public Backend {
   double BeginFrame(int targetFrameRate) override;
   void Render(Scene& scene) override;
   void EndFrame(int targetFrameRate) override;
+  // Draws the last rendered scene again and writes it as PNG.
+  bool SaveScreenshot(const std::string& path) override;
 
  private:
   SDL_Window* window_ = nullptr;
@@ -32,6 +38,15 @@ class SdlBackend : public Backend {
   unsigned long long startCounter_ = 0;
   double frameStart_ = 0.0;
   double Seconds() const;
+  // Screen facts from the window: drawable size in pixels, dpi; and the
+  // full-screen state Screen asks for, applied once per change.
+  void SyncScreen();
+  std::unique_ptr<RenderDevice> device_;
+  Scene* lastScene_ = nullptr;
+  bool windowFullScreen_ = false;
+  // Sound through SDL2_mixer, or a silent recorder when no device opens.
+  void OpenAudio();
+  std::shared_ptr<AudioMixer> audio_;
 };
 
 }  // namespace engine

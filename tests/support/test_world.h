@@ -20,6 +20,9 @@ class TestWorld {
   engine::Scene& scene() { return *scene_; }
   engine::MemorySettingsStore& store() { return *store_; }
   engine::HeadlessBackend& backend() { return backend_; }
+  // Frames are not drawn unless a test asks for it (pixel tests); rendering on
+  // request (Camera::Render, render textures read back) works either way.
+  void EnableRendering(bool on = true) { backend_.SetRenderEveryFrame(on); }
 
   void Frame() { loop_->RunFrame(); }
   void Frames(int n) {
@@ -27,6 +30,14 @@ class TestWorld {
   }
   // Runs frames until at least `seconds` of frame time passed.
   void Seconds(float seconds);
+
+  // Input helpers. A tap is a press in one frame and the release in the next,
+  // at a screen point (pixels, origin bottom left) or over an object's collider
+  // as the topmost camera that sees the object's layer shows it.
+  void TapAt(float x, float y);
+  bool TapObject(const engine::GameObject& object);  // false: no collider or camera
+  // The key pressed in one frame, released in the next.
+  void TapKey(engine::KeyCode key);
 
  private:
   std::shared_ptr<engine::MemorySettingsStore> store_;

@@ -1,0 +1,279 @@
+#include "catalogue/paytable_manager.h"
+
+#include <algorithm>
+#include <cctype>
+#include <limits>
+
+#include "catalogue/pay_table.h"
+#include "core/data.h"
+#include "core/helpers.h"
+#include "core/post_man.h"
+#include "core/round_stakes.h"
+#include "engine/log.h"
+
+namespace brassmoor {
+
+namespace {
+
+// A pay cell as a 32-bit signed decimal: white space around it and a leading sign
+// allowed, nothing else.
+std::optional<int32_t> ReadPay(const std::string& text) {
+  size_t begin = 0, end = text.size();
+  while (begin < end && std::isspace(static_cast<unsigned char>(text[begin]))) ++begin;
+  while (end > begin && std::isspace(static_cast<unsigned char>(text[end - 1]))) --end;
+  bool negative = false;
+  if (begin < end && (text[begin] == '+' || text[begin] == '-')) negative = text[begin++] == '-';
+  if (begin == end) return std::nullopt;
+  int64_t value = 0;
+  for (size_t i = begin; i < end; ++i) {
+    if (text[i] < '0' || text[i] > '9') return std::nullopt;
+    value = value * 10 + (text[i] - '0');
+    if (value > int64_t{std::numeric_limits<int32_t>::max()} + 1) return std::nullopt;
+  }
+  if (negative) value = -value;
+  if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max()) return std::nullopt;
+  return static_cast<int32_t>(value);
+}
+
+int64_t SaturatingProduct(int64_t a, int64_t b) {
+  if (a == 0 || b == 0) return 0;
+  int64_t result = 0;
+  if (__builtin_mul_overflow(a, b, &result))
+    return ((a < 0) != (b < 0)) ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
+  return result;
+}
+
+bool IsSingle(const PayTable* view) { return view->name().find("Single") != std::string::npos; }
+
+// The views of a list that are still alive, so a call may change the list itself.
+std::vector<PayTable*> Live(const std::vector<engine::Ref<PayTable>>& list) {
+  std::vector<PayTable*> views;
+  views.reserve(list.size());
+  for (const engine::Ref<PayTable>& ref : list)
+    if (PayTable* view = ref.get()) views.push_back(view);
+  return views;
+}
+
+}  // namespace
+
+void PaytableManager::Awake() { instance = this; }
+
+void PaytableManager::Start() {
+  if (PostMan::instance) PostMan::instance->Register(this);
+}
+
+void PaytableManager::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void PaytableManager::Update() {
+  if (initInNextUpdate && AnyViewRegistered()) {
+    RunPhaseTwo();
+    initInNextUpdate = false;
+  }
+}
+
+bool PaytableManager::OnMessage(const Msg& msg) {
+  const std::string& key = msg.type;
+  if (key == "InitGame") {
+    announcedGameName_ = msg.info_string;
+  } else if (key == "MasterCardReady") {
+    InitGame();
+  } else if (key == "BetIsPayed") {
+    Reset();
+  } else if (key == "NewCoinValue") {
+    if (IsInitOnTablesDone()) {
+      Reset();
+      SelectRow(std::clamp(msg.info_int, 0, 5));
+    }
+  } else if (key == "NewLineValue") {
+    if (IsInitOnTablesDone()) {
+      SelectPaytable(msg.info_int);
+      Reset();
+    }
+  } else if (key == "UpdateBoosterValue" || key == "UpdateCoinMultiplierValue") {
+    if (IsInitOnTablesDone()) {
+      Reset();
+      UpdatePayTableNumbers();
+    }
+  } else if (key == "PaytableUpdate") {
+    // Only while a game's table is up; at the selector the next set-up reads the store.
+    if (initDone) {
+      paytable = GetPaytableByName(gameName);
+      UpdatePayTableNumbers();
+    }
+  } else if (key == "LoadMenu") {
+    initDone = false;
+  }
+  return false;
+}
+
+std::vector<std::string> PaytableManager::GetPaytableByName(const std::string& game) const {
+  const std::vector<std::string>* defaults = RawData::GetPaytable(game);
+  if (!defaults) {
+    engine::Log::Warning(name() + " GetPaytableByName... no pay table for the game " + game);
+    return {};
+  }
+  const std::string stored = Data::instance ? Data::instance->LoadFromStashbook(kStoredKeyPrefix + game, "") : "";
+  if (stored.empty()) return *defaults;
+  std::vector<std::string> cells = Helpers::SplitString(stored, ";");
+  if (cells.size() != defaults->size()) return *defaults;
+
+  // An edit is only used when it keeps the game's wins and pays nothing negative;
+  // a pay that is not a number is mended when it is read.
+  for (size_t i = 0; i < cells.size(); ++i) {
+    const bool nameCell = i % 6 == 0;
+    const std::optional<int32_t> pay = nameCell ? std::nullopt : ReadPay(cells[i]);
+    if ((nameCell && cells[i] != (*defaults)[i]) || (pay && *pay < 0)) {
+      engine::Log::Warning(name() + " GetPaytableByName... the stored pay table of " + game + " is not used (cell " +
+                           std::to_string(i) + " = #" + cells[i] + "#)");
+      return *defaults;
+    }
+  }
+  return cells;
+}
+
+void PaytableManager::InitGame() {
+  // Phase one. A second announcement before phase two ran only refreshes the table:
+  // phase two runs once per set-up.
+  gameName = announcedGameName_;
+  paytable = GetPaytableByName(gameName);
+  initInNextUpdate = true;
+}
+
+void PaytableManager::RunPhaseTwo() {
+  engine::Log::Info(name() + " ****************** init paytables start *********************");
+  for (PayTable* view : Live(paytableList_single)) view->Init(gameName);
+  for (PayTable* view : Live(paytableList_multi)) view->Init(gameName);
+  engine::Log::Info(name() + " ****************** paytable ready *********************");
+  readyForGame = true;
+  if (PostMan::instance) PostMan::instance->SendMessage("PayTableReady");
+  initDone = true;
+}
+
+std::vector<engine::Ref<PayTable>>& PaytableManager::ListFor(const PayTable* view) {
+  return IsSingle(view) ? paytableList_single : paytableList_multi;
+}
+
+void PaytableManager::RegisterPaytable(PayTable* view) {
+  if (!view) return;
+  std::vector<engine::Ref<PayTable>>& list = ListFor(view);
+  std::erase_if(list, [](const engine::Ref<PayTable>& ref) { return !ref; });
+  if (std::find(list.begin(), list.end(), view) == list.end()) list.emplace_back(view);
+}
+
+void PaytableManager::RemovePaytable(PayTable* view) {
+  if (!view) return;
+  // Both lists, so a view renamed since it registered cannot stay behind.
+  for (auto* list : {&paytableList_single, &paytableList_multi})
+    std::erase_if(*list, [view](const engine::Ref<PayTable>& ref) { return !ref || ref == view; });
+}
+
+bool PaytableManager::AnyViewRegistered() const {
+  auto alive = [](const engine::Ref<PayTable>& ref) { return static_cast<bool>(ref); };
+  return std::any_of(paytableList_single.begin(), paytableList_single.end(), alive) ||
+         std::any_of(paytableList_multi.begin(), paytableList_multi.end(), alive);
+}
+
+bool PaytableManager::IsInitOnTablesDone() const {
+  for (const auto* list : {&paytableList_single, &paytableList_multi})
+    for (const engine::Ref<PayTable>& ref : *list)
+      if (const PayTable* view = ref.get(); view && !view->initDone) return false;
+  return true;
+}
+
+void PaytableManager::SelectPaytable(int handCount) {
+  hands = handCount;
+  for (PayTable* view : Live(paytableList_single)) view->SetOn(hands < 2, rowIndex);
+  for (PayTable* view : Live(paytableList_multi)) view->SetOn(hands > 1, rowIndex);
+}
+
+void PaytableManager::SelectRow(int newRowIndex) {
+  for (PayTable* view : Live(ActiveList())) view->SelectRow(newRowIndex, rowIndex);
+  rowIndex = newRowIndex;
+}
+
+void PaytableManager::UpdatePayTableNumbers() {
+  if (!readyForGame) {
+    if (Data::isDebug) engine::Log::Info(name() + " UpdatePayTableNumbers ... not ready for game ");
+    return;
+  }
+  if (rowIndex == 0) {
+    engine::Log::Warning(name() + " UpdatePayTableNumbers ... WARNING... rowIndex = 0");
+    return;
+  }
+  for (PayTable* view : Live(ActiveList())) view->UpdatePayTableNumbers(rowIndex, -1);
+}
+
+void PaytableManager::ShowWin(const std::string& comboType, int row) {
+  const int position = GetIndexOfType(comboType);
+  if (position < 0) {
+    // Lighting some other line would show the player a win they did not get.
+    engine::Log::Warning(name() + " ShowWin... not a win of this pay table: " + comboType);
+    return;
+  }
+  for (PayTable* view : Live(ActiveList())) view->ShowWin(position / 6, row);
+}
+
+void PaytableManager::HideWin() {
+  for (PayTable* view : Live(ActiveList())) view->HideWin(rowIndex);
+}
+
+void PaytableManager::Reset() {
+  HideWin();
+  for (PayTable* view : Live(ActiveList())) view->Reset(rowIndex);
+  UpdatePayTableNumbers();
+  SelectRow(rowIndex);
+}
+
+int PaytableManager::GetIndexOfType(const std::string& typeName) const {
+  for (size_t i = 0; i < paytable.size(); i += 6)
+    if (paytable[i] == typeName) return static_cast<int>(i);
+  return -1;
+}
+
+std::string PaytableManager::GetWinNameByColumn(int column) const {
+  if (column < 0) return {};
+  const size_t position = static_cast<size_t>(column) * 6;
+  return position < paytable.size() ? paytable[position] : std::string();
+}
+
+int64_t PaytableManager::GetWinAmount(int comboIndex, int coinValue) {
+  if (comboIndex < 0) return -1;
+  return AmountAt(comboIndex * 6 + coinValue, " comboIndex = " + std::to_string(comboIndex), coinValue);
+}
+
+int64_t PaytableManager::GetWinAmount(const std::string& comboType, int coinValue) {
+  const int position = GetIndexOfType(comboType);
+  if (position < 0) return -1;
+  return AmountAt(position + coinValue, " comboType = " + comboType, coinValue);
+}
+
+int64_t PaytableManager::AmountAt(int position, const std::string& what, int coinValue) {
+  if (coinValue < 1) {
+    engine::Log::Warning(name() + " getWinAmount... WARNING... coinValue = 0");
+    return -1;
+  }
+  if (coinValue > 5) return -1;
+  if (position < 0 || static_cast<size_t>(position) >= paytable.size()) return -1;
+
+  std::optional<int32_t> pay = ReadPay(paytable[static_cast<size_t>(position)]);
+  if (!pay) {
+    engine::Log::Warning(name() + " GetWinAmount.... ERRROR...." + what + " coinValue = " + std::to_string(coinValue) +
+                         " winAmountString = #" + paytable[static_cast<size_t>(position)] + "#");
+    ResetWinValue(position);
+    pay = ReadPay(paytable[static_cast<size_t>(position)]);
+    if (!pay) return -1;
+  }
+  return SaturatingProduct(SaturatingProduct(*pay, RoundStakes::BoosterValue()), RoundStakes::CoinMultiplier());
+}
+
+void PaytableManager::ResetWinValue(int index) {
+  const std::vector<std::string>* defaults = RawData::GetPaytable(gameName);
+  if (!defaults || index < 0 || static_cast<size_t>(index) >= defaults->size() ||
+      static_cast<size_t>(index) >= paytable.size())
+    return;
+  paytable[static_cast<size_t>(index)] = (*defaults)[static_cast<size_t>(index)];
+}
+
+}  // namespace brassmoor

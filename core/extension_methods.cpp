@@ -1,0 +1,17 @@
+#include "core/extension_methods.h"
+
+#include "engine/camera.h"
+#include "engine/screen.h"
+#include "engine/text_mesh.h"
+
+namespace brassmoor {
+
+void ExtensionMethods::UpdatePixelSize(engine::TextMesh* tm, const engine::Camera* cam) {
+  if (!tm || !cam || cam->orthographicSize <= 0.0f) return;
+  const float ppu = static_cast<float>(engine::Screen::height()) / (2.0f * cam->orthographicSize);
+  tm->fontSize = static_cast<int>(ppu * tm->bounds().size().y);
+  const float scaleY = tm->transform().lossyScale().y;
+  tm->characterSize = scaleY == 0.0f ? 0.01f : (100.0f / ppu) * 0.1f / scaleY;
+}
+
+}  // namespace brassmoor

@@ -1,0 +1,69 @@
+#pragma once
+// A font family (regular, bold, italic, bold italic faces) rasterised with
+// SDL2_ttf. Text is measured in ems (1 em = the font size) from one reference
+// size, so measuring never depends on a camera; drawing takes glyphs from atlas
+// textures per raster size, each glyph rasterised once.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include <glm/glm.hpp>
+
+namespace engine {
+
+class Texture;
+
+enum class FontStyle { Normal = 0, Bold = 1, Italic = 2, BoldAndItalic = 3 };
+
+class Font {
+ public:
+  ~Font();
+  Font(const Font&) = delete;
+  Font& operator=(const Font&) = delete;
+
+  // DejaVu Sans from fonts-dejavu-core, looked for in the usual font folders.
+  static std::shared_ptr<Font> Default();
+  // A family from files; empty paths for the styled faces fall back to the
+  // regular face drawn bold or slanted by SDL2_ttf. Null when the regular face
+  // cannot be opened (with a log line).
+  static std::shared_ptr<Font> FromFiles(const std::string& name, const std::string& regular,
+                                         const std::string& bold = {}, const std::string& italic = {},
+                                         const std::string& boldItalic = {});
+  // The file of a font by its file name, searched in the font folders; empty when
+  // none is found.
+  static std::string FindFontFile(const std::string& fileName);
+
+  const std::string& name() const { return name_; }
+
+  // Metrics in ems.
+  float ascent(FontStyle style) const;
+  float descent(FontStyle style) const;  // positive, below the baseline
+  float lineHeight(FontStyle style) const;
+  float Advance(FontStyle style, uint32_t codepoint);
+  float Kerning(FontStyle style, uint32_t previous, uint32_t codepoint);
+
+  // A glyph at a raster size: its rectangle in an atlas, and where it sits in ems
+  // relative to the pen on the baseline (y up). Null for glyphs without ink.
+  struct RasterGlyph {
+    Texture* atlas = nullptr;
+    glm::vec2 uvMin{0.0f}, uvMax{0.0f};  // v up
+    glm::vec2 boxMin{0.0f}, boxMax{0.0f};
+  };
+  const RasterGlyph* Raster(FontStyle style, uint32_t codepoint, int pixelSize);
+  // The raster size used for text drawn at that many pixels per em: the next of a
+  // short list of sizes, so animated text does not fill memory with atlases.
+  static int RasterSize(float pixelsPerEm);
+
+  // Glyphs rasterised so far (tests check that unchanged text costs none).
+  static uint64_t rasterisedGlyphs();
+
+ private:
+  struct Face;
+  Font() = default;
+  Face& FaceFor(FontStyle style) const;
+
+  std::string name_;
+  std::unique_ptr<Face> faces_[4];
+};
+
+}  // namespace engine
