@@ -22,7 +22,7 @@ namespace {
 
 // A sheet of 61 faces of 100 x 140 pixels: a white card with a coloured corner.
 std::shared_ptr<engine::Texture> MakeSheet(std::vector<std::shared_ptr<engine::Sprite>>& faces) {
-  auto sheet = std::make_shared<engine::Texture>(1024, 1024); if (getenv("POINT")) sheet->filterMode = engine::FilterMode::Point;
+  auto sheet = std::make_shared<engine::Texture>(1024, 1024);
   for (int i = 0; i < 61; ++i) {
     const int x = (i % 9) * 110 + 5, y = (i / 9) * 145 + 3;
     sheet->FillRect(x, y, 100, 140, engine::Color::White());
@@ -52,11 +52,11 @@ struct Table {
         card->transform().localPosition = {-0.48f + static_cast<float>(c) * 0.24f, 0.05f, 0};
         card->transform().localScale = {0.22f, 0.22f, 1};
         card->transform().SetLocalEulerAngles({0, 0, tilt * static_cast<float>(c - 2)});
-        if (!getenv("NOCARDS")) card->AddComponent<engine::SpriteRenderer>(faces[static_cast<size_t>((h * 5 + c) % 61)]);
+        card->AddComponent<engine::SpriteRenderer>(faces[static_cast<size_t>((h * 5 + c) % 61)]);
       }
       engine::GameObject* label = scene.CreateObject("numberText", &hand->transform());
       label->transform().localPosition = {0, -0.27f, -0.1f};
-      auto* text = label->AddComponent<engine::RichTextMesh>(); if (getenv("NOTEXT")) text->SetEnabled(false);
+      auto* text = label->AddComponent<engine::RichTextMesh>();
       text->fontSize = 1;  // 0.1 units = 10 pixels per em
       text->characterSize = 1.2f;
       text->anchor = engine::TextAnchor::MiddleCenter;

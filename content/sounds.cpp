@@ -37,6 +37,8 @@ class Track {
 
   // A sine with an exponential decay over `length` (to about -40 dB).
   void Tone(float freq, float start, float length, float amp, float attack = 0.005f, float glideTo = 0.0f) {
+    // Partials near the Nyquist frequency would fold back as harsh noise.
+    if (std::max(freq, glideTo) > 0.45f * kRate) return;
     const size_t first = Index(start), count = Index(length);
     float phase = 0.0f;
     for (size_t i = 0; i < count && first + i < samples_.size(); ++i) {
