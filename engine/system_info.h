@@ -1,0 +1,22 @@
+#pragma once
+// Facts about the machine that layout and texture sizes depend on. The desktop
+// does not report its graphics memory, so a value is assumed (tests set others).
+#include <string>
+
+namespace engine {
+
+enum class DeviceType { Unknown, Handheld, Console, Desktop };
+
+class SystemInfo {
+ public:
+  static inline DeviceType deviceType = DeviceType::Desktop;
+  // Graphics memory in MB.
+  static inline int graphicsMemorySize = 1024;
+  // The largest texture side in pixels: `maxTextureSizeOverride` when set, else
+  // the draw device's limit (16384 for a device without one), else 0 (unknown).
+  static inline int maxTextureSizeOverride = 0;
+  static int maxTextureSize();
+  static std::string deviceModel();
+};
+
+}  // namespace engine
