@@ -6,6 +6,7 @@
 
 #include "catalogue/pay_table.h"
 #include "core/data.h"
+#include "core/game.h"
 #include "core/helpers.h"
 #include "core/post_man.h"
 #include "core/round_stakes.h"
@@ -97,8 +98,10 @@ bool PaytableManager::OnMessage(const Msg& msg) {
       UpdatePayTableNumbers();
     }
   } else if (key == "PaytableUpdate") {
-    // Only while a game's table is up; at the selector the next set-up reads the store.
-    if (initDone) {
+    // Only while a game is played; at the selector the next set-up reads the store.
+    // Without the application flow (a bare table) a set-up game counts as played.
+    const bool playing = Game::instance ? Game::instance->gameState == Game::GameState::GAME : initDone;
+    if (playing) {
       paytable = GetPaytableByName(gameName);
       UpdatePayTableNumbers();
     }
@@ -136,7 +139,7 @@ std::vector<std::string> PaytableManager::GetPaytableByName(const std::string& g
 void PaytableManager::InitGame() {
   // Phase one. A second announcement before phase two ran only refreshes the table:
   // phase two runs once per set-up.
-  gameName = announcedGameName_;
+  gameName = Game::instance ? Game::instance->gameName : announcedGameName_;
   paytable = GetPaytableByName(gameName);
   initInNextUpdate = true;
 }
@@ -238,30 +241,35 @@ std::string PaytableManager::GetWinNameByColumn(int column) const {
   return position < paytable.size() ? paytable[position] : std::string();
 }
 
+// The coin value is checked first, so a bad one is logged whatever the win.
+bool PaytableManager::CoinValueUsable(int coinValue) const {
+  if (coinValue < 1) {
+    engine::Log::Warning(name() + " getWinAmount... WARNING... coinValue = 0");
+    return false;
+  }
+  return coinValue <= 5;
+}
+
 int64_t PaytableManager::GetWinAmount(int comboIndex, int coinValue) {
-  if (comboIndex < 0) return -1;
-  return AmountAt(comboIndex * 6 + coinValue, " comboIndex = " + std::to_string(comboIndex), coinValue);
+  if (!CoinValueUsable(coinValue) || comboIndex < 0) return -1;
+  return AmountAt(int64_t{comboIndex} * 6 + coinValue, " comboIndex = " + std::to_string(comboIndex), coinValue);
 }
 
 int64_t PaytableManager::GetWinAmount(const std::string& comboType, int coinValue) {
+  if (!CoinValueUsable(coinValue)) return -1;
   const int position = GetIndexOfType(comboType);
   if (position < 0) return -1;
   return AmountAt(position + coinValue, " comboType = " + comboType, coinValue);
 }
 
-int64_t PaytableManager::AmountAt(int position, const std::string& what, int coinValue) {
-  if (coinValue < 1) {
-    engine::Log::Warning(name() + " getWinAmount... WARNING... coinValue = 0");
-    return -1;
-  }
-  if (coinValue > 5) return -1;
-  if (position < 0 || static_cast<size_t>(position) >= paytable.size()) return -1;
+int64_t PaytableManager::AmountAt(int64_t position, const std::string& what, int coinValue) {
+  if (position < 0 || static_cast<uint64_t>(position) >= paytable.size()) return -1;
 
   std::optional<int32_t> pay = ReadPay(paytable[static_cast<size_t>(position)]);
   if (!pay) {
     engine::Log::Warning(name() + " GetWinAmount.... ERRROR...." + what + " coinValue = " + std::to_string(coinValue) +
                          " winAmountString = #" + paytable[static_cast<size_t>(position)] + "#");
-    ResetWinValue(position);
+    ResetWinValue(static_cast<int>(position));
     pay = ReadPay(paytable[static_cast<size_t>(position)]);
     if (!pay) return -1;
   }

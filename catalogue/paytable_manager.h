@@ -77,9 +77,11 @@ class PaytableManager : public MsgReceiver {
   std::vector<engine::Ref<PayTable>>& ActiveList() { return hands < 2 ? paytableList_single : paytableList_multi; }
   bool AnyViewRegistered() const;
   void RunPhaseTwo();
-  int64_t AmountAt(int position, const std::string& what, int coinValue);
+  bool CoinValueUsable(int coinValue) const;
+  int64_t AmountAt(int64_t position, const std::string& what, int coinValue);
 
-  // The game named by the last "InitGame"; the set-up reads it on "MasterCardReady".
+  // The game named by the last "InitGame"; the set-up reads it on "MasterCardReady"
+  // when there is no application flow to ask.
   std::string announcedGameName_;
 };
 

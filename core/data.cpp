@@ -84,9 +84,6 @@ void Data::Start() {
     engine::Log::Warning("stored bank below zero; using the default");
     score = DefaultScore();
   }
-  // A first start leaves the bank and the statistics in the store at once, so
-  // a crash before the first save point does not lose the session count.
-  SaveAndFlush();
   if (PostMan::instance) PostMan::instance->Register(this);
 }
 

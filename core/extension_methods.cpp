@@ -10,8 +10,10 @@ void ExtensionMethods::UpdatePixelSize(engine::TextMesh* tm, const engine::Camer
   if (!tm || !cam || cam->orthographicSize <= 0.0f) return;
   const float ppu = static_cast<float>(engine::Screen::height()) / (2.0f * cam->orthographicSize);
   tm->fontSize = static_cast<int>(ppu * tm->bounds().size().y);
-  const float scaleY = tm->transform().lossyScale().y;
-  tm->characterSize = scaleY == 0.0f ? 0.01f : (100.0f / ppu) * 0.1f / scaleY;
+  // A flattened text (scale 0) divides by 0.01 instead of by nothing.
+  const float lossyY = tm->transform().lossyScale().y;
+  const float scaleY = lossyY == 0.0f ? 0.01f : lossyY;
+  tm->characterSize = (100.0f / ppu) * 0.1f / scaleY;
 }
 
 }  // namespace brassmoor

@@ -4,6 +4,7 @@
 
 #include "core/data.h"
 #include "engine/scene.h"
+#include "engine/text_mesh.h"
 
 namespace brassmoor {
 
@@ -12,6 +13,8 @@ void PostMan::Awake() {
   instance = this;
   for (int i = 0; i < kStartPoolSize; ++i) msgList.push_back(std::make_unique<Msg>(i));
   activeMessages = 0;
+  // Optional scene content: a text mesh that shows the pool's state.
+  if (engine::GameObject* txt = gameObject().scene().Find("txtPostMan")) debugTxt = txt->GetComponent<engine::TextMesh>();
   ShowDebug("postMan = " + std::to_string(msgList.size()));
 }
 
@@ -20,9 +23,7 @@ void PostMan::OnDestroy() {
 }
 
 void PostMan::ShowDebug(const std::string& text) {
-  // The diagnostic text mesh is optional scene content ("txtPostMan"); the text
-  // component comes with the renderers, so without it there is nothing to show.
-  (void)text;
+  if (debugTxt) debugTxt->text = text;
 }
 
 Msg& PostMan::getFreeMsg() {

@@ -1,6 +1,7 @@
 #include "rewards/analytics_manager.h"
 
 #include <algorithm>
+#include <cctype>
 #include <limits>
 
 #include "core/data.h"
@@ -130,7 +131,10 @@ bool AnalyticsManager::GetOptOutStatus() {
 
 void AnalyticsManager::OnOptOutStatus(const std::string& optOut) {
   engine::Log::Info("analytics opt-out status: " + optOut);
-  const bool optedOut = stored_value::ToBool(optOut, false, kOptOutKey);
+  // Opted out only for "True" in any case; any other text means not opted out.
+  const bool optedOut = optOut.size() == 4 && std::equal(optOut.begin(), optOut.end(), "true", [](char a, char b) {
+                          return std::tolower(static_cast<unsigned char>(a)) == b;
+                        });
   // Stored in the flag form, so that any spelling reads back.
   if (Data::instance)
     Data::instance->SaveToStashbook(kOptOutKey, optedOut);

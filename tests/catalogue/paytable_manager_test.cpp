@@ -9,6 +9,7 @@
 #include "catalogue/pay_table.h"
 #include "catalogue/raw_data.h"
 #include "core/data.h"
+#include "core/game.h"
 #include "core/post_man.h"
 #include "core/round_stakes.h"
 #include "engine/log.h"
@@ -19,6 +20,7 @@
 namespace {
 
 using brassmoor::Data;
+using brassmoor::Game;
 using brassmoor::PayTable;
 using brassmoor::PaytableManager;
 using brassmoor::PostMan;
@@ -163,6 +165,10 @@ TEST_F(PaytableManagerTest, WinAmounts) {
   for (const Case& c : cases)
     EXPECT_EQ(manager->GetWinAmount(c.line, c.coins), c.amount) << c.line << " at " << c.coins;
   EXPECT_EQ(LogLines("PaytableManager getWinAmount... WARNING... coinValue = 0"), 1);
+  // The coin value is checked before the line or the name.
+  EXPECT_EQ(manager->GetWinAmount(-1, 0), -1);
+  EXPECT_EQ(manager->GetWinAmount("Five Aces", 0), -1);
+  EXPECT_EQ(LogLines("PaytableManager getWinAmount... WARNING... coinValue = 0"), 3);
 
   EXPECT_EQ(manager->GetWinAmount("Flush", 5), 35);
   EXPECT_EQ(manager->GetWinAmount("Five Aces", 5), -1);
@@ -296,6 +302,32 @@ TEST_F(PaytableManagerTest, PaytableUpdateReloadsOnlyDuringAGame) {
   EXPECT_EQ(manager->GetWinAmount("Flush", 5), 50) << "ignored at the selector";
   StartGame();
   EXPECT_EQ(manager->GetWinAmount("Flush", 5), 60) << "the next set-up reads the store";
+}
+
+TEST_F(PaytableManagerTest, WithTheApplicationFlowPaytableUpdateFollowsItsState) {
+  Game game;  // only its state and game name are read
+  game.gameName = kJacks;
+  Game::instance = &game;
+  AddView("PaytableSingle");
+  StartGame("Loose Deuces");  // the flow's game name wins over the message's
+  EXPECT_EQ(manager->gameName, kJacks);
+  Send("NewCoinValue", 1);
+  std::vector<std::string> edited = *RawData::GetPaytable(kJacks);
+  edited[4 * 6 + 5] = "50";
+  world.store().SetString(kJacksKey, Join(edited));
+
+  // Outside play (double-up or selector shown) the edit waits.
+  for (Game::GameState state : {Game::GameState::DOUBLEUP, Game::GameState::MENU}) {
+    game.gameState = state;
+    PostMan::instance->SendMessage("PaytableUpdate");
+    world.Frame();
+    EXPECT_EQ(manager->GetWinAmount("Flush", 5), 35) << static_cast<int>(state);
+  }
+  game.gameState = Game::GameState::GAME;
+  PostMan::instance->SendMessage("PaytableUpdate");
+  world.Frame();
+  EXPECT_EQ(manager->GetWinAmount("Flush", 5), 50);
+  Game::instance = nullptr;
 }
 
 TEST_F(PaytableManagerTest, ViewsRegisterByName) {

@@ -50,19 +50,24 @@ TEST_F(DataTest, FirstStartStoresDefaultsAndCountsTheSession) {
   EXPECT_TRUE(data->isNewInstall);
   EXPECT_EQ(data->GetStats("playSessions"), 1);
   EXPECT_EQ(data->GetScore(), 25000);
-  EXPECT_EQ(Stored("Data_score"), "25000");
-  EXPECT_EQ(Stored("Data_playSessions"), "1");
-  for (const char* stat : {"gesamtRunden", "gesamtGewinn", "gesamtEinsatz", "gesamtPlayTime", "lastPlayDayNew"})
-    EXPECT_EQ(Stored(std::string("Data_") + stat), "0") << stat;
   EXPECT_EQ(Stored("Data_SoundFx"), "True");
   EXPECT_EQ(Stored("Data_Mirror"), "False");
   EXPECT_EQ(Stored("Data_HourlyReward"), "True");
-  EXPECT_GE(world.store().saveCount, 1) << "the first start reaches the disk";
   // Every option is announced with its state, in table order.
   std::vector<std::string> options;
   for (const auto& r : spy->records) options.push_back(r.type + "=" + (r.info_bool ? "1" : "0"));
   EXPECT_EQ(options, (std::vector<std::string>{"SoundFx=1", "Mirror=0", "CoinFx=0", "MaxIsStart=0",
                                                 "HourlyReward=1", "PersonalizedAds=1"}));
+  // The start itself flushes nothing; the bank and the statistics go out with
+  // the first save point.
+  EXPECT_EQ(world.store().saveCount, 0);
+  EXPECT_EQ(Stored("Data_score"), "<none>");
+  Send("LoadMenu");
+  EXPECT_EQ(world.store().saveCount, 1);
+  EXPECT_EQ(Stored("Data_score"), "25000");
+  EXPECT_EQ(Stored("Data_playSessions"), "1");
+  for (const char* stat : {"gesamtRunden", "gesamtGewinn", "gesamtEinsatz", "gesamtPlayTime", "lastPlayDayNew"})
+    EXPECT_EQ(Stored(std::string("Data_") + stat), "0") << stat;
 }
 
 TEST_F(DataTest, BankDefaultDependsOnTheEdition) {

@@ -10,6 +10,7 @@
 #include "core/data.h"
 #include "core/post_man.h"
 #include "engine/scene.h"
+#include "engine/text_mesh.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -92,6 +93,18 @@ TEST(PostMan, WakesWithFiftyRecordsAndClearsItsInstanceWhenDestroyed) {
   h.world.scene().Destroy(&h.postMan->gameObject());
   h.world.Frame();
   EXPECT_EQ(PostMan::instance, nullptr);
+}
+
+TEST(PostMan, ShowsItsPoolOnTheOptionalDiagnosticText) {
+  TestWorld world;
+  auto* text = world.scene().CreateObject("txtPostMan")->AddComponent<engine::TextMesh>();
+  auto* postMan = world.scene().CreateObject("PostMan")->AddComponent<PostMan>();
+  EXPECT_EQ(postMan->debugTxt.get(), text);
+  EXPECT_EQ(text->text, "postMan = 50");
+  std::vector<std::string> heard;
+  world.scene().CreateObject("A")->AddComponent<Ear>(&heard);
+  world.Frame();
+  EXPECT_EQ(text->text, "msgs 50/ dead 0");
 }
 
 TEST(PostMan, QueuedMessagesWaitForTheFirstReceiverAndReachTheLastRegisteredFirst) {

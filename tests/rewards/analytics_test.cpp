@@ -155,6 +155,9 @@ TEST_F(AnalyticsTest, NothingIsSentWhileOptedOut) {
   manager->OnOptOutStatus("False");
   manager->SetAnalytics("SetVersion", false, {"1"});
   EXPECT_EQ(service->events.size(), 1u);
+  // Only "True" (in any case) opts out; other text, padded "True" included, does not.
+  manager->OnOptOutStatus(" True");
+  EXPECT_EQ(world.store().GetString(AnalyticsManager::kOptOutKey, ""), "False");
   world.Frame();
   EXPECT_FALSE(spy->Last("OnOptOutStatusChanged").info_bool);
 }

@@ -1,0 +1,9 @@
+#include "core/dont_destroy_object.h"
+
+#include "engine/scene.h"
+
+namespace brassmoor {
+
+void DontDestroyObject::Awake() { gameObject().scene().DontDestroyOnLoad(&gameObject()); }
+
+}  // namespace brassmoor

@@ -1,0 +1,44 @@
+#include "core/scene_load.h"
+
+#include <map>
+
+#include "engine/log.h"
+#include "engine/scene.h"
+
+namespace brassmoor {
+namespace {
+
+std::map<std::string, std::vector<SceneLoad::PrepareStep>>& Preparations() {
+  static std::map<std::string, std::vector<SceneLoad::PrepareStep>> preparations;
+  return preparations;
+}
+
+}  // namespace
+
+void SceneLoad::SetPreparation(const std::string& sceneName, std::vector<PrepareStep> steps) {
+  Preparations()[sceneName] = std::move(steps);
+}
+
+void SceneLoad::ClearPreparation() { Preparations().clear(); }
+
+SceneLoad::SceneLoad(engine::Scene& scene, std::string sceneName) : scene_(&scene), sceneName_(std::move(sceneName)) {
+  auto it = Preparations().find(sceneName_);
+  if (it != Preparations().end()) steps_ = it->second;
+}
+
+void SceneLoad::Step() {
+  if (done_) return;
+  if (next_ < steps_.size()) {
+    if (const PrepareStep& step = steps_[next_]) step();
+    ++next_;
+    // Preparing fills the first 90 %, building the scene the rest.
+    progress_ = 0.9f * static_cast<float>(next_) / static_cast<float>(steps_.size());
+    return;
+  }
+  succeeded_ = scene_->LoadScene(sceneName_);
+  if (!succeeded_) engine::Log::Error("SceneLoad: the scene " + sceneName_ + " could not be loaded");
+  progress_ = 1.0f;
+  done_ = true;
+}
+
+}  // namespace brassmoor

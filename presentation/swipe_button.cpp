@@ -1,0 +1,24 @@
+#include "presentation/swipe_button.h"
+
+#include "engine/sprite_renderer.h"
+#include "presentation/game_selector.h"
+
+namespace brassmoor {
+
+void SwipeButton::Start() {
+  if (engine::Transform* bg = transform().Find("background")) sr = bg->gameObject().GetComponent<engine::SpriteRenderer>();
+  if (sr) offColor = sr->color;
+  dir = name().find("right") != std::string::npos ? -1 : 1;
+}
+
+void SwipeButton::OnPointerDown() {
+  if (GameSelector* wheel = GameSelector::instance) wheel->OnSwipeButton(dir);
+  if (sr) sr->color = touchColor;
+}
+
+void SwipeButton::OnPointerUp() {
+  if (GameSelector* wheel = GameSelector::instance) wheel->OnSwipeButton(0);
+  if (sr) sr->color = offColor;
+}
+
+}  // namespace brassmoor

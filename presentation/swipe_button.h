@@ -1,0 +1,27 @@
+#pragma once
+// A button that turns the game selector wheel while it is held: one of an
+// optional pair beside the wheel. A name containing "right" turns it one way
+// (-1), any other name the other (+1).
+#include "engine/geometry.h"
+#include "engine/object.h"
+#include "engine/ref.h"
+
+namespace engine {
+class SpriteRenderer;
+}
+
+namespace brassmoor {
+
+class SwipeButton : public engine::Component {
+ public:
+  engine::Color touchColor = engine::Color::White();  // scene
+  engine::Color offColor = engine::Color::White();
+  engine::Ref<engine::SpriteRenderer> sr;
+  int dir = 1;
+
+  void Start() override;
+  void OnPointerDown() override;
+  void OnPointerUp() override;
+};
+
+}  // namespace brassmoor
