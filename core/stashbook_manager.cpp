@@ -9,17 +9,6 @@
 #include "engine/settings_store.h"
 
 namespace brassmoor {
-namespace {
-
-std::string Trim(const std::string& text) {
-  size_t b = 0, e = text.size();
-  while (b < e && std::isspace(static_cast<unsigned char>(text[b]))) ++b;
-  while (e > b && std::isspace(static_cast<unsigned char>(text[e - 1]))) --e;
-  return text.substr(b, e - b);
-}
-
-}  // namespace
-
 std::string StashbookManager::DecimalToText(Decimal value) {
   char buffer[64];
   // Shortest text that reads back to the same value; never in the locale's form.
@@ -29,7 +18,7 @@ std::string StashbookManager::DecimalToText(Decimal value) {
 }
 
 Decimal StashbookManager::TextToDecimal(const std::string& text, Decimal fallback, const std::string& key) {
-  const std::string t = Trim(text);
+  const std::string t = stored_value::Trim(text);
   const char* first = t.data();
   const char* last = t.data() + t.size();
   if (first != last && *first == '+') ++first;

@@ -7,14 +7,14 @@
 #include "engine/log.h"
 
 namespace brassmoor::stored_value {
-namespace {
-
 std::string Trim(const std::string& text) {
   size_t b = 0, e = text.size();
   while (b < e && std::isspace(static_cast<unsigned char>(text[b]))) ++b;
   while (e > b && std::isspace(static_cast<unsigned char>(text[e - 1]))) --e;
   return text.substr(b, e - b);
 }
+
+namespace {
 
 void Complain(const std::string& key, const std::string& text, const char* kind) {
   engine::Log::Warning("stored value " + (key.empty() ? std::string("(unnamed)") : key) + " = \"" + text +

@@ -7,6 +7,9 @@
 
 namespace brassmoor::stored_value {
 
+// The text without white space at either end.
+std::string Trim(const std::string& text);
+
 std::string FromInt(int64_t value);
 std::string FromBool(bool value);
 
