@@ -5,6 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "content/content.h"
+#include "content/scenes.h"
+#include "core/stored_value.h"
 #include "engine/application.h"
 #include "engine/frame_loop.h"
 #include "engine/headless/headless_backend.h"
@@ -22,11 +25,31 @@ struct Options {
   int frames = -1;
   std::string screenshot;
   std::string dataDir;
-  int width = 1280;
-  int height = 720;
+  int width = 0;  // 0: from the shape
+  int height = 0;
   bool portrait = false;
   bool landscape = false;
 };
+
+// The stored orientation setting of the stage (the orientation manager's key).
+const char* const kOrientationKey = "ScreenOrientationManager_screenOrientationSetting";
+
+// The window's size. A desktop window does not turn, so its shape decides the
+// stage's orientation: a shape asked for on the command line replaces the
+// stored setting (the game then starts in the window's orientation); without
+// one the window opens in the shape of the stored setting.
+void ChooseWindow(Options& o, engine::SettingsStore& store) {
+  const bool sized = o.width > 0 && o.height > 0;
+  if (sized || o.portrait || o.landscape) {
+    store.DeleteKey(kOrientationKey);
+  } else if (store.HasKey(kOrientationKey)) {
+    const int stored = brassmoor::stored_value::ToInt(store.GetString(kOrientationKey), 3, kOrientationKey);
+    o.portrait = stored == 1 || stored == 2;  // Portrait, PortraitUpsideDown
+  }
+  if (sized) return;
+  o.width = o.portrait ? 540 : 1280;
+  o.height = o.portrait ? 900 : 720;
+}
 
 // The durable store in the data folder, or one in memory when no file works,
 // so the game always starts.
@@ -90,17 +113,23 @@ int main(int argc, char** argv) {
   if (!engine::Application::EnsureFolder(engine::Application::persistentDataPath))
     engine::Log::Warning("cannot create the data folder " + engine::Application::persistentDataPath);
   engine::SettingsStore::Use(OpenSettings(engine::Application::persistentDataPath));
+  ChooseWindow(options, engine::SettingsStore::Current());
 
+  content::RegisterAll();
   engine::Scene scene;
   std::unique_ptr<engine::Backend> backend;
   if (options.headless) {
     engine::Screen::SetSize(options.width, options.height);  // the headless canvas takes the screen's size
-    backend = std::make_unique<engine::HeadlessBackend>();
+    auto headless = std::make_unique<engine::HeadlessBackend>();
+    // Without a display nobody sees the frames: only a screenshot is drawn.
+    headless->SetRenderEveryFrame(false);
+    backend = std::move(headless);
   } else {
     auto window = std::make_unique<engine::SdlBackend>();
     if (!window->Open("Brassmoor", options.width, options.height)) return 1;
     backend = std::move(window);
   }
+  if (!scene.LoadScene(content::kLoadingScene)) return 1;
   engine::FrameLoop loop(scene, *backend);
   loop.Run(options.frames);
   int status = 0;

@@ -1,9 +1,23 @@
 #include "content/content.h"
 
+#include "content/game_button_mould.h"
+#include "content/game_buttons.h"
+#include "content/scenes.h"
 #include "content/sounds.h"
+#include "content/stage_builder.h"
+#include "content/stage_sprites.h"
 
 namespace content {
 
-void RegisterAll() { RegisterSounds(); }
+void RegisterAll() {
+  RegisterSounds();
+  RegisterStageSprites();
+  RegisterGameButtons();
+  RegisterGameButtonMould();
+  RegisterPortraitMould();
+  RegisterLandscapeMould();
+  RegisterLoadingScene();
+  RegisterMainScene();
+}
 
 }  // namespace content

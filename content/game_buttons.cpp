@@ -42,15 +42,16 @@ void PaintBody(engine::Texture& t, const Rect& r, float radius, const Color& col
 
 // Ink that reads on the colour: dark on light colours, white on dark ones,
 // with a faint shadow of the other kind underneath.
+// White ink gets a dark drop shadow; dark ink is crisp enough on its own.
 void InkFor(const Color& colour, Color& ink, Color& shadow) {
   const bool light = paint::Luminance(colour) > 0.5f;
   ink = light ? kDarkInk : Color::White();
-  shadow = light ? Color{1.0f, 1.0f, 1.0f, 0.35f} : Color{0.0f, 0.0f, 0.0f, 0.45f};
+  shadow = light ? Color::Clear() : Color{0.0f, 0.0f, 0.0f, 0.5f};
 }
 
 void Label(engine::Texture& t, const std::string& text, float cx, float cy, int size, const Color& ink,
            const Color& shadow) {
-  paint::DrawTextCentered(t, text, cx + 1.0f, cy - 2.0f, size, FontStyle::Bold, shadow);
+  if (shadow.a > 0.0f) paint::DrawTextCentered(t, text, cx + 1.5f, cy - 2.5f, size, FontStyle::Bold, shadow);
   paint::DrawTextCentered(t, text, cx, cy, size, FontStyle::Bold, ink);
 }
 

@@ -16,6 +16,13 @@ struct PixelSpan {
   int x0, y0, x1, y1;  // inclusive-exclusive
 };
 
+// Whether a pixel lies inside the box shrunk by `inset` on every side: there a
+// rounded box's edge is at least that far away, whatever its corner radius.
+bool DeepInside(int x, int y, const engine::Rect& box, float inset) {
+  return x + 0.5f > box.x + inset && x + 0.5f < box.x + box.width - inset && y + 0.5f > box.y + inset &&
+         y + 0.5f < box.y + box.height - inset;
+}
+
 PixelSpan SpanOf(const engine::Texture& t, const engine::Rect& box, float grow) {
   return {std::max(0, static_cast<int>(std::floor(box.x - grow))),
           std::max(0, static_cast<int>(std::floor(box.y - grow))),
@@ -29,7 +36,13 @@ void Blend(engine::Texture& t, int x, int y, const engine::Color& c, float cover
   if (x < 0 || y < 0 || x >= t.width() || y >= t.height()) return;
   const float sa = std::clamp(c.a * coverage, 0.0f, 1.0f);
   if (sa <= 0.0f) return;
-  const engine::Color d = engine::Texture::Unpack(t.GetPixel32(x, y));
+  const uint32_t under = t.GetPixel32(x, y);
+  // Opaque paint, or paint on nothing, needs no mixing.
+  if (sa >= 1.0f || (under >> 24) == 0) {
+    t.SetPixel32(x, y, engine::Texture::Pack({c.r, c.g, c.b, sa}));
+    return;
+  }
+  const engine::Color d = engine::Texture::Unpack(under);
   const float outA = sa + d.a * (1.0f - sa);
   if (outA <= 0.0f) return;
   auto mix = [&](float s, float dst) { return (s * sa + dst * d.a * (1.0f - sa)) / outA; };
@@ -50,7 +63,17 @@ void FillRoundedBox(engine::Texture& t, const engine::Rect& box, float radius, c
   for (int y = s.y0; y < s.y1; ++y) {
     const float v = box.height > 0.0f ? std::clamp((y + 0.5f - box.y) / box.height, 0.0f, 1.0f) : 0.0f;
     const engine::Color c = engine::Color::Lerp(bottom, top, v);
+    // Opaque paint deep inside the box is the same word all along the row.
+    const bool opaque = c.a >= 1.0f;
+    const uint32_t packed = engine::Texture::Pack(c);
     for (int x = s.x0; x < s.x1; ++x) {
+      if (DeepInside(x, y, box, radius + 1.0f)) {
+        if (opaque)
+          t.SetPixel32(x, y, packed);
+        else
+          Blend(t, x, y, c, 1.0f);
+        continue;
+      }
       const float cov = Coverage(RoundedBoxDistance({x + 0.5f, y + 0.5f}, box, radius));
       if (cov > 0.0f) Blend(t, x, y, c, cov);
     }
@@ -61,6 +84,7 @@ void StrokeRoundedBox(engine::Texture& t, const engine::Rect& box, float radius,
   const PixelSpan s = SpanOf(t, box, 1.0f);
   for (int y = s.y0; y < s.y1; ++y)
     for (int x = s.x0; x < s.x1; ++x) {
+      if (DeepInside(x, y, box, radius + width + 1.0f)) continue;
       const float d = RoundedBoxDistance({x + 0.5f, y + 0.5f}, box, radius);
       // Inside the outer edge and outside the inner edge.
       const float cov = std::min(Coverage(d), Coverage(-d - width));

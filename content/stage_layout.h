@@ -2,6 +2,8 @@
 // Sizes shared by the stage moulds and the pictures painted for them, in world
 // units unless a name says pixels. The portrait stage is authored for a view of
 // 15 x 20 units (aspect 0.75), the landscape stage for 27 x 15 (aspect 1.8).
+#include <glm/glm.hpp>
+
 namespace content::layout {
 
 // Texture pixels per world unit of every painted sprite.
@@ -23,5 +25,9 @@ inline constexpr float kLandscapeTileWidth = 4.4f;
 inline constexpr float kLandscapeTileHeight = 6.2f;
 // The select frame reaches this far beyond a tile on every side.
 inline constexpr float kFramePad = 0.22f;
+
+// A number display's box and a button's box.
+inline constexpr glm::vec2 kDisplaySize{6.6f, 1.3f};
+inline constexpr glm::vec2 kButtonSize{3.4f, 1.3f};
 
 }  // namespace content::layout

@@ -7,6 +7,7 @@
 #include "core/load_screen.h"
 #include "core/post_man.h"
 #include "engine/application.h"
+#include "engine/audio_listener.h"
 #include "engine/log.h"
 #include "engine/material.h"
 #include "engine/renderer.h"
@@ -239,8 +240,12 @@ void Game::Update() {
 }
 
 void Game::CameraCheck() const {
-  // The engine has one listener, the mixer itself, so two listeners can never
-  // be enabled at once and there is nothing to report.
+  engine::Scene* scene = engine::Scene::Current();
+  if (!scene) return;
+  std::vector<const engine::AudioListener*> listeners;
+  scene->ForEachActive<engine::AudioListener>([&](engine::AudioListener& l) { listeners.push_back(&l); });
+  if (listeners.size() < 2) return;
+  for (const engine::AudioListener* l : listeners) engine::Log::Info("cam w audio = " + l->name());
 }
 
 }  // namespace brassmoor

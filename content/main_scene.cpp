@@ -1,0 +1,95 @@
+// The main scene "WySm_22a": every manager, the full-screen cover on its own
+// camera, and the orientation container the game starts with (the one that
+// fits the window's shape, registered with Data when it starts).
+#include "catalogue/paytable_manager.h"
+#include "content/build_helpers.h"
+#include "content/fill_camera_view.h"
+#include "content/layers.h"
+#include "content/scenes.h"
+#include "content/selector_keys.h"
+#include "content/stage_sprites.h"
+#include "core/audio_manager.h"
+#include "core/data.h"
+#include "core/game.h"
+#include "core/post_man.h"
+#include "core/register_game_container.h"
+#include "core/scene_load.h"
+#include "engine/camera.h"
+#include "engine/material.h"
+#include "engine/mesh.h"
+#include "engine/mesh_filter.h"
+#include "engine/mesh_renderer.h"
+#include "engine/resources.h"
+#include "engine/scene.h"
+#include "engine/screen.h"
+#include "presentation/enter_exit_stage.h"
+#include "presentation/screen_orientation_manager.h"
+#include "presentation/slot_display_manager.h"
+#include "rewards/analytics_manager.h"
+#include "table/bet_manager.h"
+#include "table/card_manager.h"
+
+namespace content {
+namespace {
+
+// The cover: a quad kept as large as its camera's view, in the colour of a dark table.
+brassmoor::EnterExitStage* BuildCover(engine::Scene& scene) {
+  const Layers& layers = StageLayers();
+  engine::GameObject* root = scene.CreateObject("Blende");
+  root->layer = layers.blende;
+  engine::GameObject* camObj = build::Object(scene, &root->transform(), "CameraBlende", {0.0f, 0.0f, -10.0f});
+  auto* cam = camObj->AddComponent<engine::Camera>();
+  cam->orthographic = true;
+  cam->orthographicSize = 5.0f;
+  cam->depth = 50.0f;
+  cam->cullingMask = Bit(layers.blende);
+  cam->clearFlags = engine::Camera::ClearFlags::Depth;
+
+  engine::GameObject* cover = build::Object(scene, &root->transform(), "blendeAll", {0.0f, 0.0f, 0.0f});
+  cover->AddComponent<engine::MeshFilter>(std::make_shared<engine::Mesh>(engine::Mesh::Quad(1.0f, 1.0f)));
+  auto* renderer = cover->AddComponent<engine::MeshRenderer>();
+  renderer->material().color = engine::Color::FromBytes(5, 22, 13);
+  auto* fill = cover->AddComponent<FillCameraView>();
+  fill->camera = cam;
+  fill->keepAspect = false;
+  return cover->AddComponent<brassmoor::EnterExitStage>();
+}
+
+void BuildMainScene(engine::Scene& scene) {
+  scene.CreateObject("PostMan")->AddComponent<brassmoor::PostMan>();
+  scene.CreateObject("Data")->AddComponent<brassmoor::Data>();
+  auto* game = scene.CreateObject("Game")->AddComponent<brassmoor::Game>();
+  scene.CreateObject("AudioManager")->AddComponent<brassmoor::AudioManager>();
+  scene.CreateObject("ScreenOrientationManager")->AddComponent<brassmoor::ScreenOrientationManager>()->isDesktop = true;
+  scene.CreateObject("SlotDisplayManager")->AddComponent<brassmoor::SlotDisplayManager>();
+  scene.CreateObject("AnalyticsManager")->AddComponent<brassmoor::AnalyticsManager>();
+  scene.CreateObject("PaytableManager")->AddComponent<brassmoor::PaytableManager>();
+  scene.CreateObject("CardManager")->AddComponent<brassmoor::CardManager>();
+  scene.CreateObject("BetManager")->AddComponent<brassmoor::BetManager>();
+  scene.CreateObject("SelectorKeys")->AddComponent<SelectorKeys>();
+  game->blendeAll = BuildCover(scene);
+
+  const bool portrait = engine::Screen::height() > engine::Screen::width();
+  engine::GameObject* stage = engine::Resources::Instantiate(engine::Resources::Load(portrait ? "Moulds/portrait"
+                                                                                              : "Moulds/landscape"));
+  if (stage) stage->AddComponent<brassmoor::RegisterGameContainer>();
+}
+
+}  // namespace
+
+void RegisterMainScene() {
+  engine::Scene::RegisterSceneBuilder(kMainScene, BuildMainScene);
+  // Made while the loading overlay counts, so building the scene does not stall.
+  // The landscape tiles are only painted ahead when the window is wide; the
+  // portrait ones are always needed, as the table's logos.
+  brassmoor::SceneLoad::SetPreparation(
+      kMainScene, {[] { engine::Resources::LoadSpriteSheet(kStageSheet); },
+                   [] { engine::Resources::LoadSpriteSheet("SpriteSheets/gameButtonsPortrait"); },
+                   [] {
+                     if (engine::Screen::width() >= engine::Screen::height())
+                       engine::Resources::LoadSpriteSheet("SpriteSheets/gameButtonsLandscape");
+                   },
+                   [] { engine::Resources::LoadAllClips("Audio"); }});
+}
+
+}  // namespace content
