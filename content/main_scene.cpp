@@ -25,6 +25,7 @@
 #include "presentation/enter_exit_stage.h"
 #include "presentation/screen_orientation_manager.h"
 #include "presentation/slot_display_manager.h"
+#include "presentation/window_shape_watcher.h"
 #include "rewards/analytics_manager.h"
 #include "table/bet_manager.h"
 #include "table/card_manager.h"
@@ -61,6 +62,7 @@ void BuildMainScene(engine::Scene& scene) {
   auto* game = scene.CreateObject("Game")->AddComponent<brassmoor::Game>();
   scene.CreateObject("AudioManager")->AddComponent<brassmoor::AudioManager>();
   scene.CreateObject("ScreenOrientationManager")->AddComponent<brassmoor::ScreenOrientationManager>()->isDesktop = true;
+  scene.CreateObject("WindowShapeWatcher")->AddComponent<brassmoor::WindowShapeWatcher>();
   scene.CreateObject("SlotDisplayManager")->AddComponent<brassmoor::SlotDisplayManager>();
   scene.CreateObject("AnalyticsManager")->AddComponent<brassmoor::AnalyticsManager>();
   scene.CreateObject("PaytableManager")->AddComponent<brassmoor::PaytableManager>();

@@ -13,6 +13,7 @@
 #include "core/load_screen.h"
 #include "core/post_man.h"
 #include "engine/camera.h"
+#include "engine/input.h"
 #include "engine/screen.h"
 #include "engine/sprite_renderer.h"
 #include "presentation/enter_exit_stage.h"
@@ -67,6 +68,11 @@ class StartedGame : public ::testing::Test {
       ASSERT_GE(found, 0) << key << " missing or out of order in " << ::testing::PrintToString(spy->Keys());
       at = found + 1;
     }
+  }
+  int SelectCount() const {
+    int n = 0;
+    for (const auto& r : spy->records) n += r.type.rfind("SelectGame_", 0) == 0 ? 1 : 0;
+    return n;
   }
   // The first selector in the scene (the one of the current container).
   GameSelector* Wheel() const { return GameSelector::instance; }
@@ -168,6 +174,62 @@ TEST_F(StartedGame, ATapOnATileChoosesThatGame) {
   world.Frame();
   EXPECT_TRUE(spy->Heard("SelectGame_Deuces Wild"));
   EXPECT_EQ(Wheel()->lastCurrentGameIndex(), 3);
+}
+
+TEST_F(StartedGame, ArrowKeysStepTheWheelAndReturnChoosesOnlyAtTheSelector) {
+  Start(1280, 720);
+  ASSERT_TRUE(RunUntilHeard("MenuReady"));
+  world.TapKey(engine::KeyCode::UpArrow);  // not a step key in landscape
+  world.TapKey(engine::KeyCode::RightArrow);
+  ASSERT_TRUE(RunUntil([&] { return Wheel()->gameSelectorState() == GameSelector::GameSelectorState::WAIT; }, 60));
+  EXPECT_EQ(Wheel()->lastCurrentGameIndex(), 3);
+  spy->Clear();
+  world.TapKey(engine::KeyCode::Return);
+  ASSERT_TRUE(RunUntilHeard("GameReady"));
+  EXPECT_TRUE(spy->Heard("SelectGame_Deuces Wild"));
+  // At the table the keys leave the (hidden) wheel alone.
+  spy->Clear();
+  world.TapKey(engine::KeyCode::Return);
+  world.TapKey(engine::KeyCode::LeftArrow);
+  world.Frames(5);
+  EXPECT_EQ(SelectCount(), 0);
+  EXPECT_EQ(Wheel()->lastCurrentGameIndex(), 3);
+}
+
+TEST_F(StartedGame, TurningTheWindowTallRebuildsTheStageForPortrait) {
+  Start(1280, 720);
+  ASSERT_TRUE(RunUntilHeard("MenuReady"));
+  spy->Clear();
+  engine::Screen::SetSize(1280, 760);  // still wide: the cameras refit, nothing is rebuilt
+  world.Frames(20);
+  EXPECT_FALSE(spy->Heard("NewScreenOrientation"));
+  engine::Screen::SetSize(600, 1000);
+  ASSERT_TRUE(RunUntilHeard("MenuReady"));
+  ExpectInOrder({"BeforeScreenChange", "OnChangeScreenOrientation", "NewScreenOrientation", "GameSelectorReady",
+                 "MenuReady"});
+  EXPECT_FALSE(spy->Last("MenuReady").info_bool);
+  EXPECT_TRUE(GameSelector::Portrait());
+  ASSERT_NE(Wheel(), nullptr);
+  EXPECT_EQ(Wheel()->transform().parent()->name(), "portrait");
+  EXPECT_EQ(Wheel()->lastCurrentGameIndex(), 2);
+  EXPECT_EQ(brassmoor::LoadScreen::instance->loadScreenType, brassmoor::LoadScreen::LoadScreenType::NOTHING);
+  // Only the new stage is left.
+  EXPECT_EQ(world.scene().Find("landscape"), nullptr);
+}
+
+TEST_F(StartedGame, TurningTheWindowDuringAGameRebuildsTheTableForTheSameGame) {
+  Start(1280, 720);
+  ASSERT_TRUE(RunUntilHeard("MenuReady"));
+  Wheel()->SelectGame(nullptr);
+  ASSERT_TRUE(RunUntilHeard("GameReady"));
+  spy->Clear();
+  engine::Screen::SetSize(600, 1000);
+  ASSERT_TRUE(RunUntilHeard("GameReady"));
+  EXPECT_EQ(spy->Last("InitGame").info_string, "Tens Or Better");
+  EXPECT_EQ(Game::instance->gameState, Game::GameState::GAME);
+  EXPECT_EQ(Game::instance->cardGameContainer->transform().parent()->name(), "portrait");
+  EXPECT_TRUE(Game::instance->cardGameContainer->activeInHierarchy());
+  EXPECT_TRUE(Game::instance->headerMarker && Game::instance->leftBorderMarker && Game::instance->paytableSmallMarker);
 }
 
 }  // namespace

@@ -1,0 +1,395 @@
+// The selector wheel on the real stage moulds: opening, dragging, flinging,
+// tapping, the keyboard steps, the limits, freezing and the tiles.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "content/content.h"
+#include "core/post_man.h"
+#include "engine/box_collider_2d.h"
+#include "engine/camera.h"
+#include "engine/resources.h"
+#include "engine/screen.h"
+#include "engine/sprite_renderer.h"
+#include "presentation/game_button.h"
+#include "presentation/game_selector.h"
+#include "presentation/game_selector_rotator.h"
+#include "presentation/swipe_button.h"
+#include "tests/support/msg_spy.h"
+#include "tests/support/test_world.h"
+
+namespace {
+
+using brassmoor::GameButton;
+using brassmoor::GameSelector;
+using State = brassmoor::GameSelector::GameSelectorState;
+
+class Wheel : public ::testing::Test {
+ protected:
+  ~Wheel() override { engine::Screen::Reset(); }
+
+  void Build(bool portrait) {
+    engine::Screen::SetSize(portrait ? 540 : 1280, portrait ? 900 : 720);
+    content::RegisterAll();
+    world.Frame();
+    world.scene().CreateObject("PostMan")->AddComponent<brassmoor::PostMan>();
+    spy = world.scene().CreateObject("spy")->AddComponent<testing_support::MsgSpy>();
+    stage = engine::Resources::Instantiate(engine::Resources::Load(portrait ? "Moulds/portrait" : "Moulds/landscape"));
+    ASSERT_NE(stage, nullptr);
+    wheel = stage->GetComponentInChildren<GameSelector>();
+    ASSERT_NE(wheel, nullptr);
+    wheel->Init();
+    world.Frames(2);  // set-up runs on the frame after the first Init
+    ASSERT_TRUE(wheel->setupDone);
+    spy->Clear();
+  }
+
+  GameButton* Tile(int i) const { return wheel->buttonList[static_cast<size_t>(i)].get(); }
+  glm::vec2 ScreenOf(glm::vec3 p) const {
+    const glm::vec3 s = wheel->cam->WorldToScreenPoint(p);
+    return {s.x, s.y};
+  }
+  glm::vec2 FrontOfWheel() const { return ScreenOf(wheel->transform().position()); }
+  // A finger put down at `from`, moved by `step` pixels in each of `frames` frames.
+  void Drag(glm::vec2 from, glm::vec2 step, int frames, bool release = true) {
+    world.backend().PressPointer(from.x, from.y);
+    world.Frame();
+    for (int i = 1; i <= frames; ++i) {
+      const glm::vec2 p = from + step * static_cast<float>(i);
+      world.backend().MovePointer(p.x, p.y);
+      world.Frame();
+    }
+    if (release) {
+      world.backend().ReleasePointer();
+      world.Frame();
+    }
+  }
+  bool RunUntilAtRest(int maxFrames = 600) {
+    for (int i = 0; i < maxFrames && wheel->gameSelectorState() != State::WAIT; ++i) world.Frame();
+    return wheel->gameSelectorState() == State::WAIT;
+  }
+  int CentreIndex() const { return wheel->GetClosestButtonToCenter()->id; }
+  int SelectMessages() const {
+    int n = 0;
+    for (const auto& r : spy->records)
+      if (r.type.rfind("SelectGame_", 0) == 0) ++n;
+    return n;
+  }
+
+  testing_support::TestWorld world;
+  testing_support::MsgSpy* spy = nullptr;
+  engine::GameObject* stage = nullptr;
+  GameSelector* wheel = nullptr;
+};
+
+// ---------------------------------------------------------------- opening
+
+TEST_F(Wheel, FirstStartOpensOnTheThirdGameInBothOrientations) {
+  for (bool portrait : {true, false}) {
+    SCOPED_TRACE(portrait ? "portrait" : "landscape");
+    world.store().DeleteAll();
+    Build(portrait);
+    EXPECT_EQ(wheel->lastCurrentGameIndex(), 2);
+    EXPECT_EQ(world.store().GetString("GameSelector_lastCurrentGameIndex", ""), "2");
+    EXPECT_EQ(CentreIndex(), 2);
+    EXPECT_EQ(wheel->selectedButton.get(), Tile(2));
+    EXPECT_NEAR(wheel->GetRotatorEulerAngle(), wheel->GetAngleByIndexReal(2), 1e-3f);
+    EXPECT_EQ(wheel->buttonList.size(), 11u);
+    world.scene().DestroyImmediate(stage);
+  }
+}
+
+TEST_F(Wheel, AStoredIndexOutsideTheListOrUnreadableFallsBackSafely) {
+  struct Case {
+    const char* stored;
+    int index;
+  };
+  for (const Case c : {Case{"40", 10}, Case{"-3", 0}, Case{"abc", 2}, Case{"6", 6}}) {
+    world.store().SetString("GameSelector_lastCurrentGameIndex", c.stored);
+    Build(true);
+    EXPECT_EQ(wheel->lastCurrentGameIndex(), c.index) << c.stored;
+    EXPECT_EQ(CentreIndex(), c.index) << c.stored;
+    world.scene().DestroyImmediate(stage);
+  }
+}
+
+TEST_F(Wheel, InitSnapsBackToTheLastChosenGameAndAnnouncesItself) {
+  Build(true);
+  Drag(FrontOfWheel(), {0.0f, -12.0f}, 4, false);  // turned, not chosen
+  world.backend().ReleasePointer();
+  world.Frame();
+  ASSERT_TRUE(RunUntilAtRest());
+  ASSERT_NE(CentreIndex(), 2);
+  wheel->Init();
+  EXPECT_EQ(CentreIndex(), 2);
+  EXPECT_NEAR(wheel->GetRotatorEulerAngle(), 30.0f, 1e-3f);
+  world.Frame();
+  EXPECT_TRUE(spy->Heard("GameSelectorReady"));
+}
+
+// ---------------------------------------------------------------- touch
+
+TEST_F(Wheel, AFlingCoastsToAStopWithoutChoosingAndReturnTakesTheHighlight) {
+  Build(true);
+  const float before = wheel->GetRotatorEulerAngle();
+  Drag(FrontOfWheel() - glm::vec2(0.0f, 60.0f), {0.0f, 25.0f}, 5);  // finger up: later games come up
+  EXPECT_EQ(wheel->gameSelectorState(), State::SPIN);
+  ASSERT_TRUE(RunUntilAtRest());
+  EXPECT_GT(wheel->GetRotatorEulerAngle(), before + 15.0f);
+  EXPECT_EQ(SelectMessages(), 0);
+  EXPECT_EQ(wheel->selectedButton.get(), Tile(2));  // the highlight stayed
+  wheel->SelectGame(nullptr);
+  world.Frame();
+  EXPECT_TRUE(spy->Heard("SelectGame_Tens Or Better"));
+}
+
+TEST_F(Wheel, ATapChoosesTheTileUnderTheFinger) {
+  Build(true);
+  const glm::vec2 at = ScreenOf(Tile(3)->transform().position());
+  Drag(at, {0.0f, 1.0f}, 1);  // a finger that moves less than a degree still taps
+  world.Frame();
+  EXPECT_TRUE(spy->Heard("SelectGame_Deuces Wild"));
+  EXPECT_EQ(wheel->lastCurrentGameIndex(), 3);
+  EXPECT_EQ(wheel->selectedButton.get(), Tile(3));
+  EXPECT_EQ(world.store().GetString("GameSelector_lastCurrentGameIndex", ""), "3");
+}
+
+TEST_F(Wheel, ATapOnACoastingWheelStopsItAndChoosesNothing) {
+  Build(true);
+  Drag(FrontOfWheel() - glm::vec2(0.0f, 60.0f), {0.0f, 25.0f}, 5);
+  ASSERT_EQ(wheel->gameSelectorState(), State::SPIN);
+  const glm::vec2 at = FrontOfWheel();
+  world.TapAt(at.x, at.y);
+  world.Frame();
+  EXPECT_EQ(wheel->gameSelectorState(), State::WAIT);
+  EXPECT_EQ(SelectMessages(), 0);
+}
+
+TEST_F(Wheel, AReversedDragKeepsOnlyTheSamplesAfterTheTurn) {
+  Build(true);
+  const glm::vec2 start = FrontOfWheel();
+  world.backend().PressPointer(start.x, start.y);
+  world.Frame();
+  glm::vec2 p = start;
+  for (int i = 0; i < 4; ++i) {
+    p.y -= 15.0f;
+    world.backend().MovePointer(p.x, p.y);
+    world.Frame();
+  }
+  ASSERT_FALSE(wheel->velList.empty());
+  const bool firstSign = wheel->velList.back() >= 0.0f;
+  for (int i = 0; i < 3; ++i) {
+    p.y += 15.0f;
+    world.backend().MovePointer(p.x, p.y);
+    world.Frame();
+  }
+  ASSERT_FALSE(wheel->velList.empty());
+  EXPECT_LE(wheel->velList.size(), 3u);
+  for (float v : wheel->velList) EXPECT_NE(v >= 0.0f, firstSign);
+  world.backend().ReleasePointer();
+  world.Frame();
+}
+
+TEST_F(Wheel, FlingSpeedsSetTheDeceleration) {
+  Build(true);
+  struct Case {
+    float release, acc;
+  };
+  for (const Case c : {Case{30.0f, 30.0f}, Case{100.0f, 75.0f}, Case{-60.0f, -45.0f}, Case{200.0f, 90.0f}}) {
+    wheel->TouchStart(nullptr);
+    wheel->touchMoveTest = true;
+    wheel->velList = {c.release * 0.5f, c.release};
+    wheel->TouchEnd();
+    EXPECT_EQ(wheel->vel, c.release) << "the newest sample is the release speed";
+    EXPECT_EQ(wheel->acc, c.acc) << c.release;
+    EXPECT_EQ(wheel->gameSelectorState(), State::SPIN);
+    wheel->SpinStop(false);
+  }
+}
+
+TEST_F(Wheel, TheWheelNeverTurnsPastTheFirstOrTheLastGame) {
+  Build(true);
+  // Finger down again and again: the earlier games come down until the first.
+  for (int stroke = 0; stroke < 6; ++stroke) {
+    Drag(FrontOfWheel() + glm::vec2(0.0f, 100.0f), {0.0f, -25.0f}, 8);
+    ASSERT_TRUE(RunUntilAtRest());
+  }
+  EXPECT_EQ(CentreIndex(), 0);
+  EXPECT_GT(wheel->GetRotatorEulerAngle(), -10.0f);
+  for (int stroke = 0; stroke < 14; ++stroke) {
+    Drag(FrontOfWheel() - glm::vec2(0.0f, 100.0f), {0.0f, 25.0f}, 8);
+    ASSERT_TRUE(RunUntilAtRest());
+  }
+  EXPECT_EQ(CentreIndex(), 10);
+  EXPECT_LT(wheel->GetRotatorEulerAngle(), 160.0f);
+}
+
+TEST_F(Wheel, LandscapeTurnsSideways) {
+  Build(false);
+  Drag(FrontOfWheel() + glm::vec2(120.0f, 0.0f), {-40.0f, 0.0f}, 5);  // finger to the left
+  ASSERT_TRUE(RunUntilAtRest());
+  EXPECT_GT(CentreIndex(), 2);  // the later games came in from the right
+}
+
+// ---------------------------------------------------------------- keyboard
+
+TEST_F(Wheel, ArrowStepsStopAtTheEndsAndWaitForTheCommitPoint) {
+  world.store().SetString("GameSelector_lastCurrentGameIndex", "0");
+  Build(true);
+  wheel->UpdateGameIndex(-1);
+  EXPECT_EQ(wheel->gameSelectorState(), State::WAIT);
+  wheel->UpdateGameIndex(1);
+  EXPECT_EQ(wheel->gameSelectorState(), State::MoveTo);
+  wheel->UpdateGameIndex(1);  // before the commit point: ignored
+  EXPECT_EQ(wheel->moveTo_index, 1);
+  for (int i = 0; i < 30 && !wheel->moveTo_isReady; ++i) world.Frame();
+  ASSERT_TRUE(wheel->moveTo_isReady);
+  EXPECT_EQ(wheel->lastCurrentGameIndex(), 1);
+  EXPECT_EQ(wheel->selectedButton.get(), Tile(1));
+  wheel->UpdateGameIndex(1);  // after it: a new step from where the wheel stands
+  EXPECT_EQ(wheel->moveTo_index, 2);
+  ASSERT_TRUE(RunUntilAtRest());
+  EXPECT_EQ(CentreIndex(), 2);
+
+  world.store().SetString("GameSelector_lastCurrentGameIndex", "10");
+  world.scene().DestroyImmediate(stage);
+  Build(true);
+  wheel->UpdateGameIndex(1);
+  EXPECT_EQ(wheel->gameSelectorState(), State::WAIT);
+}
+
+TEST_F(Wheel, AKeyboardStepEndsOnTheTileInWellUnderASecond) {
+  Build(true);
+  wheel->UpdateGameIndex(1);
+  int frames = 0;
+  while (wheel->gameSelectorState() == State::MoveTo && frames < 300) {
+    world.Frame();
+    ++frames;
+  }
+  EXPECT_LT(frames, 30);  // at 30 frames a second
+  EXPECT_NEAR(wheel->GetRotatorEulerAngle(), 45.0f, 1e-3f);
+  EXPECT_EQ(wheel->lastCurrentGameIndex(), 3);
+}
+
+TEST_F(Wheel, WithTenthSecondFramesTheFirstStepArrives) {
+  Build(false);
+  world.backend().SetFixedStep(0.1);
+  world.Frame();
+  wheel->UpdateGameIndex(-1);
+  world.Frame();
+  EXPECT_EQ(wheel->gameSelectorState(), State::WAIT);
+  EXPECT_EQ(CentreIndex(), 1);
+  EXPECT_NEAR(wheel->GetRotatorEulerAngle(), wheel->GetAngleByIndexReal(1), 1e-3f);
+}
+
+// ---------------------------------------------------------------- popups
+
+TEST_F(Wheel, APopupFreezesTheWheelAndEndsATouch) {
+  Build(true);
+  Drag(FrontOfWheel(), {0.0f, -10.0f}, 3, false);
+  ASSERT_EQ(wheel->gameSelectorState(), State::TOUCH);
+  brassmoor::PostMan::instance->SendMessage("NewPopupWindow", std::string("OptionsMenu"));
+  world.Frame();
+  EXPECT_EQ(wheel->gameSelectorState(), State::WAIT);
+  EXPECT_FALSE(wheel->isTouched());
+  EXPECT_FALSE(Tile(0)->gameObject().GetComponent<engine::BoxCollider2D>()->enabled());
+  world.backend().ReleasePointer();
+  world.Frame();
+  // A press while frozen starts nothing.
+  Drag(FrontOfWheel(), {0.0f, -20.0f}, 3);
+  EXPECT_EQ(wheel->gameSelectorState(), State::WAIT);
+  EXPECT_EQ(SelectMessages(), 0);
+
+  brassmoor::PostMan::instance->SendMessage("PopupWindowClosed", std::string("OptionsMenu"));
+  world.Frame();
+  EXPECT_TRUE(Tile(0)->gameObject().GetComponent<engine::BoxCollider2D>()->enabled());
+  Drag(FrontOfWheel(), {0.0f, 25.0f}, 5);
+  EXPECT_EQ(wheel->gameSelectorState(), State::SPIN);
+  // A coasting wheel keeps coasting while frozen.
+  brassmoor::PostMan::instance->SendMessage("NewPopupWindow", std::string("OptionsMenu"));
+  world.Frame();
+  EXPECT_EQ(wheel->gameSelectorState(), State::SPIN);
+}
+
+// ---------------------------------------------------------------- swipe buttons
+
+TEST_F(Wheel, SwipeButtonsTurnTheWheelWhileHeld) {
+  Build(true);
+  auto make = [&](const char* name) {
+    engine::GameObject* go = world.scene().CreateObject(name);
+    world.scene().CreateObject("background", &go->transform())->AddComponent<engine::SpriteRenderer>();
+    return go->AddComponent<brassmoor::SwipeButton>();
+  };
+  brassmoor::SwipeButton* right = make("swipe_right");
+  brassmoor::SwipeButton* left = make("swipe_left");
+  world.Frame();
+  EXPECT_EQ(right->dir, -1);
+  EXPECT_EQ(left->dir, 1);
+  const float before = wheel->GetRotatorEulerAngle();
+  left->OnPointerDown();
+  EXPECT_EQ(wheel->swipeButtonDir, 1);
+  world.Frames(10);
+  left->OnPointerUp();
+  EXPECT_EQ(wheel->swipeButtonDir, 0);
+  world.Frame();
+  const float after = wheel->GetRotatorEulerAngle();
+  EXPECT_NE(after, before);
+  world.Frames(5);
+  EXPECT_EQ(wheel->GetRotatorEulerAngle(), after);  // it stops at once and is not snapped
+  EXPECT_EQ(SelectMessages(), 0);
+}
+
+// ---------------------------------------------------------------- tiles and the touch surface
+
+TEST_F(Wheel, TilesFadeShrinkAndHideTheBackHalf) {
+  Build(true);
+  GameButton* front = Tile(2);
+  GameButton* side = Tile(5);  // 45 degrees round
+  GameButton* back = Tile(10);  // 120 degrees round: behind the axis
+  EXPECT_NEAR(front->GetDistanceFactor(), 0.0f, 1e-4f);
+  EXPECT_NEAR(front->transform().localScale.x, 1.0f, 1e-4f);
+  EXPECT_GT(side->GetDistanceFactor(), 0.5f);
+  EXPECT_LT(side->transform().localScale.x, 0.97f);
+  EXPECT_FALSE(back->background->activeSelf());
+  EXPECT_TRUE(front->background->activeSelf());
+  // The flash does not restart while it runs.
+  front->SetTouch(true);
+  world.Frames(3);
+  const float t = front->stateTime;
+  front->SetTouch(true);
+  EXPECT_EQ(front->stateTime, t);
+  world.Frames(10);
+  EXPECT_EQ(front->gameState, GameButton::NOTHING);
+  EXPECT_EQ(front->currentColor, wheel->defaultColor);
+}
+
+TEST_F(Wheel, ATileWithoutAPictureKeepsItsLookAndTheWheelStillTurns) {
+  Build(true);
+  GameButton* bare = Tile(3);
+  bare->sr.reset();  // as if the sheet had no picture for the game
+  const glm::vec3 scale = bare->transform().localScale;
+  wheel->UpdateButtons();
+  EXPECT_EQ(bare->transform().localScale, scale);
+  wheel->UpdateGameIndex(1);
+  ASSERT_TRUE(RunUntilAtRest());
+  EXPECT_EQ(CentreIndex(), 3);
+  wheel->SelectGame(nullptr);
+  world.Frame();
+  EXPECT_TRUE(spy->Heard("SelectGame_Deuces Wild"));
+}
+
+TEST(WheelTouch, AQuarterTurnOfTheFingerIsNinetyDegreesSignedByThePerpendicular) {
+  testing_support::TestWorld world;
+  auto* surface = world.scene().CreateObject("cylinder")->AddComponent<brassmoor::GameSelectorRotator>();
+  engine::Screen::SetSize(540, 900);  // portrait: directions are (z, y)
+  surface->currentLookDir = {-1.0f, 0.0f};
+  surface->currentLookDirPerp = brassmoor::GameSelectorRotator::Perpendicular(surface->currentLookDir);
+  // (0, 1) lies on the positive side of the perpendicular (0, 1): negative.
+  EXPECT_NEAR(surface->GetLookAngle({0.0f, 1.0f, 0.0f}), -90.0f, 1e-3f);
+  EXPECT_NEAR(surface->GetLookAngle({0.0f, -1.0f, 0.0f}), 90.0f, 1e-3f);
+  EXPECT_EQ(brassmoor::GameSelectorRotator::UnsignedAngle({0, 0}, {1, 0}), 0.0f);
+  engine::Screen::Reset();
+}
+
+}  // namespace
