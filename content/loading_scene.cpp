@@ -2,6 +2,7 @@
 // stage, so it can also cover the stage while the orientation changes.
 #include "content/build_helpers.h"
 #include "content/fill_camera_view.h"
+#include "content/keep_view_width.h"
 #include "content/layers.h"
 #include "content/scenes.h"
 #include "content/stage_sprites.h"
@@ -29,6 +30,7 @@ void BuildLoadingScene(engine::Scene& scene) {
   cam->depth = 100.0f;
   cam->cullingMask = Bit(layers.loading);
   cam->clearFlags = engine::Camera::ClearFlags::Depth;
+  camObj->AddComponent<KeepViewWidth>();
 
   engine::GameObject* container = build::Object(scene, r, "container");
   engine::Transform* c = &container->transform();

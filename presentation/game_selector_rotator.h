@@ -32,6 +32,8 @@ class GameSelectorRotator : public engine::Component {
 
   void Setup(GameSelector* selector);
   void Update() override;
+  // A surface put away mid-touch never hears that release: it drops the touch.
+  void OnDisable() override { isTouched = false; }
   void OnPointerDown() override;
   void OnPointerUp() override;
 

@@ -12,13 +12,19 @@ void SwipeButton::Start() {
 }
 
 void SwipeButton::OnPointerDown() {
+  held_ = true;
   if (GameSelector* wheel = GameSelector::instance) wheel->OnSwipeButton(dir);
   if (sr) sr->color = touchColor;
 }
 
 void SwipeButton::OnPointerUp() {
+  held_ = false;
   if (GameSelector* wheel = GameSelector::instance) wheel->OnSwipeButton(0);
   if (sr) sr->color = offColor;
+}
+
+void SwipeButton::OnDisable() {
+  if (held_) OnPointerUp();
 }
 
 }  // namespace brassmoor

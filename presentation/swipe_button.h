@@ -22,6 +22,11 @@ class SwipeButton : public engine::Component {
   void Start() override;
   void OnPointerDown() override;
   void OnPointerUp() override;
+  // Put away while held: lets go, so the wheel does not turn on by itself.
+  void OnDisable() override;
+
+ private:
+  bool held_ = false;
 };
 
 }  // namespace brassmoor

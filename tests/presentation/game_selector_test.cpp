@@ -342,6 +342,22 @@ TEST_F(Wheel, SwipeButtonsTurnTheWheelWhileHeld) {
 
 // ---------------------------------------------------------------- tiles and the touch surface
 
+TEST_F(Wheel, ATouchCutOffByPuttingTheWheelAwayIsDropped) {
+  Build(true);
+  Drag(FrontOfWheel(), {0.0f, 10.0f}, 2, false);
+  ASSERT_TRUE(wheel->isTouched());
+  wheel->gameObject().SetActive(false);  // a game starts while the finger is down
+  world.backend().ReleasePointer();
+  world.Frame();
+  wheel->gameObject().SetActive(true);
+  wheel->Init();
+  EXPECT_FALSE(wheel->isTouched());
+  const float angle = wheel->GetRotatorEulerAngle();
+  world.backend().MovePointer(10.0f, 10.0f);
+  world.Frames(3);
+  EXPECT_EQ(wheel->GetRotatorEulerAngle(), angle);
+}
+
 TEST_F(Wheel, TilesFadeShrinkAndHideTheBackHalf) {
   Build(true);
   GameButton* front = Tile(2);
