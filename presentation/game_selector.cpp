@@ -214,8 +214,8 @@ void GameSelector::StepMoveTo() {
     state_ = GameSelectorState::WAIT;
     moveTo_isReady = true;
     SnapTo(moveTo_index);
-    engine::Log::Info(name() + " movto stop... factor = " + std::to_string(f));
-    engine::Log::Info(name() + " movto stop...  angle after 2  = " + std::to_string(GetRotatorEulerAngle()));
+    engine::Log::Info("movto stop... factor = " + std::to_string(f));
+    engine::Log::Info("movto stop...  angle after 2  = " + std::to_string(GetRotatorEulerAngle()));
     return;
   }
   Rotate(step);

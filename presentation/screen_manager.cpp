@@ -161,7 +161,9 @@ void ScreenManager::NonCameraInit() {
   orthoSizeScaleFactor = ref->orthoSizeScaleFactor;
   newAspect = ref->newAspect;
 
-  const float ortho = std::min(newOrthoSize, startOrthoSize + maxOffset);
+  // A tall screen beyond the range keeps the object at the supported window's edge.
+  newOrthoSize = std::min(newOrthoSize, startOrthoSize + maxOffset);
+  const float ortho = newOrthoSize;
   const glm::vec3 p = ref->startPos;
   engine::Transform& t = transform();
   glm::vec3 pos = t.position();

@@ -4,11 +4,14 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "content/content.h"
 #include "core/post_man.h"
 #include "engine/box_collider_2d.h"
 #include "engine/camera.h"
+#include "engine/log.h"
 #include "engine/resources.h"
 #include "engine/screen.h"
 #include "engine/sprite_renderer.h"
@@ -261,15 +264,24 @@ TEST_F(Wheel, ArrowStepsStopAtTheEndsAndWaitForTheCommitPoint) {
 
 TEST_F(Wheel, AKeyboardStepEndsOnTheTileInWellUnderASecond) {
   Build(true);
+  std::vector<std::string> lines;
+  engine::Log::SetSink([&](engine::LogLevel, std::string_view text) { lines.emplace_back(text); });
   wheel->UpdateGameIndex(1);
   int frames = 0;
   while (wheel->gameSelectorState() == State::MoveTo && frames < 300) {
     world.Frame();
     ++frames;
   }
+  engine::Log::SetSink({});
   EXPECT_LT(frames, 30);  // at 30 frames a second
   EXPECT_NEAR(wheel->GetRotatorEulerAngle(), 45.0f, 1e-3f);
   EXPECT_EQ(wheel->lastCurrentGameIndex(), 3);
+  // The end of the step writes two lines that begin with their own text.
+  auto begins = [&](const std::string& head) {
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(head, 0) == 0; });
+  };
+  EXPECT_TRUE(begins("movto stop... factor = "));
+  EXPECT_TRUE(begins("movto stop...  angle after 2  = "));
 }
 
 TEST_F(Wheel, WithTenthSecondFramesTheFirstStepArrives) {

@@ -123,6 +123,8 @@ TEST_F(Fit, ObjectsKeepTheirDistanceToTheChosenEdges) {
   sm->Init();
   fitted->Init();
   EXPECT_NEAR(fitted->transform().position().y, 15.0f - 1.0f, 1e-3f);
+  EXPECT_NEAR(fitted->newOrthoSize, 15.0f, 1e-3f);
+  EXPECT_GT(sm->newOrthoSize, 15.0f);
 }
 
 TEST_F(Fit, SizeChangesRefitCamerasBeforeObjects) {
