@@ -50,11 +50,23 @@ SDL_Vertex Lerp(const SDL_Vertex& a, const SDL_Vertex& b, float t) {
   return v;
 }
 
-// Keeps the part of a polygon where coordinate `axis` of the texture coordinate is
-// on the `keepAbove` side of `limit` (Sutherland-Hodgman, one plane).
-int ClipPolygon(const SDL_Vertex* in, int n, SDL_Vertex* out, int axis, float limit, bool keepAbove) {
-  auto value = [axis](const SDL_Vertex& v) { return axis == 0 ? v.tex_coord.x : v.tex_coord.y; };
-  auto inside = [&](const SDL_Vertex& v) { return keepAbove ? value(v) >= limit : value(v) <= limit; };
+// A vertex's texture coordinate (kU, kV) or screen position (kX, kY).
+enum Axis { kU, kV, kX, kY };
+float Coord(const SDL_Vertex& v, Axis axis) {
+  switch (axis) {
+    case kU: return v.tex_coord.x;
+    case kV: return v.tex_coord.y;
+    case kX: return v.position.x;
+    case kY: return v.position.y;
+  }
+  return 0.0f;
+}
+
+// Keeps the part of a polygon where coordinate `axis` is on the `keepAbove` side
+// of `limit` (Sutherland-Hodgman, one plane); everything is interpolated along
+// the cut edges.
+int ClipPolygon(const SDL_Vertex* in, int n, SDL_Vertex* out, Axis axis, float limit, bool keepAbove) {
+  auto inside = [&](const SDL_Vertex& v) { return keepAbove ? Coord(v, axis) >= limit : Coord(v, axis) <= limit; };
   int m = 0;
   for (int i = 0; i < n; ++i) {
     const SDL_Vertex& a = in[i];
@@ -62,11 +74,24 @@ int ClipPolygon(const SDL_Vertex* in, int n, SDL_Vertex* out, int axis, float li
     const bool ia = inside(a), ib = inside(b);
     if (ia) out[m++] = a;
     if (ia != ib) {
-      const float t = (limit - value(a)) / (value(b) - value(a));
+      const float t = (limit - Coord(a, axis)) / (Coord(b, axis) - Coord(a, axis));
       out[m++] = Lerp(a, b, t);
     }
   }
   return m;
+}
+
+// A triangle cut by the four sides of the viewport and then by up to four texture
+// cell lines stays within this many corners (3 + 4 + 4).
+constexpr int kMaxPolygon = 16;
+
+// The part of `poly` inside 0..w x 0..h on screen; the result is in `poly`.
+int ClipToViewport(SDL_Vertex* poly, int n, float w, float h) {
+  SDL_Vertex scratch[kMaxPolygon];
+  n = ClipPolygon(poly, n, scratch, kX, 0.0f, true);
+  n = ClipPolygon(scratch, n, poly, kX, w, false);
+  n = ClipPolygon(poly, n, scratch, kY, 0.0f, true);
+  return ClipPolygon(scratch, n, poly, kY, h, false);
 }
 
 constexpr float kUvSlack = 1e-4f;
@@ -79,6 +104,101 @@ bool InUnitRange(const SDL_FPoint& uv) {
 void ClampUv(SDL_Vertex& v) {
   v.tex_coord.x = std::clamp(v.tex_coord.x, 0.0f, 1.0f);
   v.tex_coord.y = std::clamp(v.tex_coord.y, 0.0f, 1.0f);
+}
+
+// How far (pixels) a rectangle may reach past the viewport and still be handed
+// over whole: SDL clips that little itself, at no cost worth a cut.
+constexpr float kEdgeSlack = 1.0f;
+// How far a triangle may: SDL's triangle rasteriser bounds its work to the
+// viewport itself, and cutting would only hand over more, overlapping triangles;
+// but it overflows on triangles some 20000 pixels across and draws nothing of them.
+constexpr float kGuardBand = 1024.0f;
+
+// Whether all corners lie within the viewport 0..w x 0..h widened by `margin`.
+bool WithinViewport(const SDL_Vertex* v, int n, float w, float h, glm::vec2 margin) {
+  for (int k = 0; k < n; ++k) {
+    const SDL_FPoint p = v[k].position;
+    if (p.x < -margin.x || p.y < -margin.y || p.x > w + margin.x || p.y > h + margin.y) return false;
+  }
+  return true;
+}
+
+// Whether all corners lie beyond one side of the viewport.
+bool OutsideViewport(const SDL_Vertex* v, int n, float w, float h) {
+  int left = 0, right = 0, above = 0, below = 0;
+  for (int k = 0; k < n; ++k) {
+    left += v[k].position.x <= 0.0f;
+    right += v[k].position.x >= w;
+    above += v[k].position.y <= 0.0f;
+    below += v[k].position.y >= h;
+  }
+  return left == n || right == n || above == n || below == n;
+}
+
+bool SameFloat(float a, float b, float tolerance) { return std::abs(a - b) <= tolerance; }
+
+bool SameColor(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
+// The texture coordinate that SDL's rectangle copy reads as texel edge `k`. It
+// takes the first corner's texel by truncation and the width as the truncated
+// difference to the opposite corner, so each coordinate is nudged a little into
+// its texel, away from the first corner (`up` says which way that is); the
+// texture's own edges stay exactly 0 and 1, which SDL requires.
+float TexelUv(int k, int texels, bool up) {
+  if (k <= 0) return 0.0f;
+  if (k >= texels) return 1.0f;
+  constexpr float kNudge = 1.0f / 64.0f;
+  return (static_cast<float>(k) + (up ? kNudge : -kNudge)) / static_cast<float>(texels);
+}
+
+// One piece of a clipped rectangle along one axis: whole pixels from..to and the
+// texture coordinates at those ends.
+struct Span {
+  float from, to;
+  float uvFrom, uvTo;
+};
+
+// Cuts the rectangle's extent p0..p1 (texture coordinate t0 at p0, t1 at p1, in
+// texels) to the viewport's 0..limit. SDL's rectangle copy reads whole texels
+// only, so the visible part is split where it crosses texel edges: a part texel
+// at either end (drawn from that one texel) and the whole texels between, each
+// placed at whole pixels so the pieces meet without gaps. With point filtering
+// this is exactly the unclipped picture; with bilinear filtering the pieces do
+// not blend into each other, which shows only within a texel or so of the
+// viewport's edge when a texel spans many pixels. No texture (`texels` 0): one
+// span, the clamped extent.
+int SplitAxis(float p0, float p1, float t0, float t1, float limit, int texels, Span out[3]) {
+  const float c0 = std::max(p0, 0.0f), c1 = std::min(p1, limit);
+  const float x0 = std::round(c0), x1 = std::round(c1);
+  if (x1 <= x0 || p1 - p0 <= 0.0f) return 0;
+  if (texels <= 0) {
+    out[0] = {x0, x1, 0.0f, 0.0f};
+    return 1;
+  }
+  if (std::abs(t1 - t0) < 1e-4f) {  // the same texel all along
+    const int k = std::clamp(static_cast<int>(std::floor(t0)), 0, texels - 1);
+    out[0] = {x0, x1, TexelUv(k, texels, true), TexelUv(k + 1, texels, true)};
+    return 1;
+  }
+  const float scale = (t1 - t0) / (p1 - p0);  // texels per pixel; negative when mirrored
+  const float ta = t0 + (c0 - p0) * scale, tb = t0 + (c1 - p0) * scale;
+  const float lo = std::min(ta, tb), hi = std::max(ta, tb);
+  const float b1 = std::min(std::ceil(lo), hi);
+  const float cuts[4] = {lo, b1, std::max(b1, std::floor(hi)), hi};
+  auto pixel = [&](float t) { return std::round(std::clamp(p0 + (t - t0) / scale, c0, c1)); };
+  constexpr float kTexelSlack = 1e-3f;
+  int n = 0;
+  for (int i = 0; i < 3; ++i) {
+    const float pa = pixel(cuts[i]), pb = pixel(cuts[i + 1]);
+    if (pa == pb) continue;
+    const int first = std::clamp(static_cast<int>(std::floor(cuts[i] + kTexelSlack)), 0, texels - 1);
+    const int last = std::clamp(static_cast<int>(std::ceil(cuts[i + 1] - kTexelSlack)), first + 1, texels);
+    // Pixels run the other way from texels in a mirrored rectangle.
+    const int startTexel = scale > 0.0f ? first : last, endTexel = scale > 0.0f ? last : first;
+    out[n++] = {std::min(pa, pb), std::max(pa, pb), TexelUv(startTexel, texels, true),
+                TexelUv(endTexel, texels, endTexel > startTexel)};
+  }
+  return n;
 }
 
 }  // namespace
@@ -156,102 +276,182 @@ void DrawList::Add(Texture* texture, const glm::mat4& model, const DrawVertex* v
   // coordinate outside 0..1: the batch's copies are pulled in; triangles that
   // reach outside are cut or clamped from the unclamped `transformed_`.
   const int base = static_cast<int>(vertices_.size());
+  const bool textured = sdlTexture != nullptr;
   vertices_.insert(vertices_.end(), transformed_.begin(), transformed_.end());
   for (size_t i = static_cast<size_t>(base); i < vertices_.size(); ++i) ClampUv(vertices_[i]);
   for (size_t t = 0; t + 2 < indexCount; t += 3) {
     int i0 = indices[t], i1 = indices[t + 1], i2 = indices[t + 2];
     if (i0 < 0 || i1 < 0 || i2 < 0 || static_cast<size_t>(std::max({i0, i1, i2})) >= count) continue;
-    // A quad (a, b, c) (a, c, d) is split along the diagonal from its top-left to
-    // its bottom-right corner on screen: SDL's software renderer recognises such
-    // pairs as rectangles and copies them, many times faster than triangles.
     if (t + 5 < indexCount && indices[t + 3] == i0 && indices[t + 4] == i2 && indices[t + 5] >= 0 &&
         static_cast<size_t>(indices[t + 5]) < count) {
+      const int b = i1, d = indices[t + 5];
+      // A rectangle reaching past the viewport is cut as a rectangle, which keeps
+      // SDL's fast copy for it.
+      if (valid_[static_cast<size_t>(i0)] && valid_[static_cast<size_t>(b)] && valid_[static_cast<size_t>(i2)] &&
+          valid_[static_cast<size_t>(d)]) {
+        const SDL_Vertex corners[4] = {transformed_[static_cast<size_t>(i0)], transformed_[static_cast<size_t>(b)],
+                                       transformed_[static_cast<size_t>(i2)], transformed_[static_cast<size_t>(d)]};
+        if (AddClippedRect(corners, textured)) {
+          t += 3;
+          continue;
+        }
+      }
+      // A quad (a, b, c) (a, c, d) is split along the diagonal from its top-left
+      // to its bottom-right corner on screen: SDL's software renderer recognises
+      // such pairs as rectangles and copies them, many times faster than triangles.
       const SDL_FPoint a = transformed_[static_cast<size_t>(i0)].position;
       const SDL_FPoint c = transformed_[static_cast<size_t>(i2)].position;
       if ((c.x - a.x) * (c.y - a.y) < 0.0f) {
-        const int b = i1, d = indices[t + 5];
         quad_[0] = b, quad_[1] = i2, quad_[2] = d, quad_[3] = b, quad_[4] = d, quad_[5] = i0;
-        AddTriangles(quad_, 6, base, repeat, sdlTexture != nullptr);
+        AddTriangles(quad_, 6, base, repeat, textured);
         t += 3;
         continue;
       }
     }
-    AddTriangles(&indices[t], 3, base, repeat, sdlTexture != nullptr);
+    AddTriangles(&indices[t], 3, base, repeat, textured);
   }
 }
 
 void DrawList::AddTriangles(const int* tris, size_t n, int base, bool repeat, bool textured) {
+  const float vw = viewport_.width, vh = viewport_.height;
   for (size_t t = 0; t + 2 < n; t += 3) {
     const int i0 = tris[t], i1 = tris[t + 1], i2 = tris[t + 2];
     // Behind the camera: dropped (the game draws nothing that crosses the camera plane).
     if (!valid_[static_cast<size_t>(i0)] || !valid_[static_cast<size_t>(i1)] || !valid_[static_cast<size_t>(i2)]) continue;
     const SDL_Vertex tri[3] = {transformed_[static_cast<size_t>(i0)], transformed_[static_cast<size_t>(i1)],
                                transformed_[static_cast<size_t>(i2)]};
-    if (!textured || (InUnitRange(tri[0].tex_coord) && InUnitRange(tri[1].tex_coord) && InUnitRange(tri[2].tex_coord))) {
-      // Shared vertices keep quads recognisable to the software renderer, which
-      // copies them as rectangles.
-      indices_.push_back(base + i0);
-      indices_.push_back(base + i1);
-      indices_.push_back(base + i2);
-    } else if (repeat) {
-      EmitRepeated(tri);
+    if (OutsideViewport(tri, 3, vw, vh)) continue;
+    const bool inRange =
+        !textured || (InUnitRange(tri[0].tex_coord) && InUnitRange(tri[1].tex_coord) && InUnitRange(tri[2].tex_coord));
+    // A triangle within the guard band goes whole.
+    if (WithinViewport(tri, 3, vw, vh, {kGuardBand, kGuardBand})) {
+      if (inRange) {
+        // Shared vertices keep quads recognisable to the software renderer, which
+        // copies them as rectangles.
+        indices_.push_back(base + i0);
+        indices_.push_back(base + i1);
+        indices_.push_back(base + i2);
+      } else if (repeat) {
+        EmitRepeated(tri, 3);
+      } else {
+        EmitClamped(tri, 3);
+      }
+      continue;
+    }
+    // Farther out only the part in the viewport is handed over.
+    SDL_Vertex poly[kMaxPolygon];
+    std::copy(tri, tri + 3, poly);
+    const int m = ClipToViewport(poly, 3, vw, vh);
+    if (m < 3) continue;
+    if (textured && !inRange && repeat) {
+      EmitRepeated(poly, m);
     } else {
-      EmitClamped(tri);
+      EmitClamped(poly, m);
     }
   }
 }
 
-void DrawList::EmitClamped(const SDL_Vertex* tri) {
+bool DrawList::AddClippedRect(const SDL_Vertex* q, bool textured) {
+  const float vw = viewport_.width, vh = viewport_.height;
+  if (WithinViewport(q, 4, vw, vh, {kEdgeSlack, kEdgeSlack})) return false;
+  // An axis-aligned rectangle on screen, its texture running along the axes, of
+  // one colour: what SDL copies as a rectangle. Anything else is cut as triangles.
+  const float tol = 0.01f + 1e-6f * std::max(std::abs(q[0].position.x - q[2].position.x),
+                                              std::abs(q[0].position.y - q[2].position.y));
+  constexpr float kUvTol = 1e-5f;
+  auto sameX = [&](int i, int j) {
+    return SameFloat(q[i].position.x, q[j].position.x, tol) && SameFloat(q[i].tex_coord.x, q[j].tex_coord.x, kUvTol);
+  };
+  auto sameY = [&](int i, int j) {
+    return SameFloat(q[i].position.y, q[j].position.y, tol) && SameFloat(q[i].tex_coord.y, q[j].tex_coord.y, kUvTol);
+  };
+  const bool rect = (sameY(0, 1) && sameX(1, 2) && sameY(2, 3) && sameX(3, 0)) ||
+                    (sameX(0, 1) && sameY(1, 2) && sameX(2, 3) && sameY(3, 0));
+  if (!rect) return false;
+  for (int k = 1; k < 4; ++k)
+    if (!SameColor(q[k].color, q[0].color)) return false;
+  if (textured)
+    for (int k = 0; k < 4; ++k)
+      if (!InUnitRange(q[k].tex_coord)) return false;
+
+  // Corners 0 and 2 are opposite: each axis runs between them.
+  int texW = 0, texH = 0;
+  if (textured && SDL_QueryTexture(batchTexture_, nullptr, nullptr, &texW, &texH) != 0) return false;
+  const bool flipX = q[0].position.x > q[2].position.x, flipY = q[0].position.y > q[2].position.y;
+  const SDL_Vertex& left = flipX ? q[2] : q[0];
+  const SDL_Vertex& right = flipX ? q[0] : q[2];
+  const SDL_Vertex& top = flipY ? q[2] : q[0];
+  const SDL_Vertex& bottom = flipY ? q[0] : q[2];
+  Span xs[3], ys[3];
+  const int nx = SplitAxis(left.position.x, right.position.x, std::clamp(left.tex_coord.x, 0.0f, 1.0f) * texW,
+                           std::clamp(right.tex_coord.x, 0.0f, 1.0f) * texW, vw, texW, xs);
+  const int ny = SplitAxis(top.position.y, bottom.position.y, std::clamp(top.tex_coord.y, 0.0f, 1.0f) * texH,
+                           std::clamp(bottom.tex_coord.y, 0.0f, 1.0f) * texH, vh, texH, ys);
+  // Each piece as corners top-left, top-right, bottom-right, bottom-left, split
+  // along the diagonal SDL takes for a rectangle.
+  const SDL_Color color = q[0].color;
+  for (int j = 0; j < ny; ++j) {
+    for (int i = 0; i < nx; ++i) {
+      const Span& x = xs[i];
+      const Span& y = ys[j];
+      const int base = static_cast<int>(vertices_.size());
+      vertices_.push_back({{x.from, y.from}, color, {x.uvFrom, y.uvFrom}});
+      vertices_.push_back({{x.to, y.from}, color, {x.uvTo, y.uvFrom}});
+      vertices_.push_back({{x.to, y.to}, color, {x.uvTo, y.uvTo}});
+      vertices_.push_back({{x.from, y.to}, color, {x.uvFrom, y.uvTo}});
+      for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + k);
+    }
+  }
+  return true;
+}
+
+// A convex polygon as a fan, its texture coordinates clamped to 0..1.
+void DrawList::EmitClamped(const SDL_Vertex* poly, int n) {
   const int base = static_cast<int>(vertices_.size());
-  for (int k = 0; k < 3; ++k) {
-    SDL_Vertex v = tri[k];
+  for (int k = 0; k < n; ++k) {
+    SDL_Vertex v = poly[k];
     ClampUv(v);
     vertices_.push_back(v);
+  }
+  for (int k = 1; k + 1 < n; ++k) {
+    indices_.push_back(base);
     indices_.push_back(base + k);
+    indices_.push_back(base + k + 1);
   }
 }
 
 // SDL samples only texture coordinates in 0..1, so a repeating texture is drawn by
-// cutting the triangle along the texture's whole-number lines and shifting each
+// cutting the polygon along the texture's whole-number lines and shifting each
 // piece back into 0..1.
-void DrawList::EmitRepeated(const SDL_Vertex* tri) {
-  float minU = tri[0].tex_coord.x, maxU = minU, minV = tri[0].tex_coord.y, maxV = minV;
-  for (int k = 1; k < 3; ++k) {
-    minU = std::min(minU, tri[k].tex_coord.x);
-    maxU = std::max(maxU, tri[k].tex_coord.x);
-    minV = std::min(minV, tri[k].tex_coord.y);
-    maxV = std::max(maxV, tri[k].tex_coord.y);
+void DrawList::EmitRepeated(const SDL_Vertex* poly, int n) {
+  float minU = poly[0].tex_coord.x, maxU = minU, minV = poly[0].tex_coord.y, maxV = minV;
+  for (int k = 1; k < n; ++k) {
+    minU = std::min(minU, poly[k].tex_coord.x);
+    maxU = std::max(maxU, poly[k].tex_coord.x);
+    minV = std::min(minV, poly[k].tex_coord.y);
+    maxV = std::max(maxV, poly[k].tex_coord.y);
   }
   const int u0 = static_cast<int>(std::floor(minU + kUvSlack)), u1 = static_cast<int>(std::ceil(maxU - kUvSlack));
   const int v0 = static_cast<int>(std::floor(minV + kUvSlack)), v1 = static_cast<int>(std::ceil(maxV - kUvSlack));
   // A runaway tiling would cut thousands of pieces: draw it clamped instead.
   if (static_cast<long>(u1 - u0) * static_cast<long>(v1 - v0) > 4096) {
-    EmitClamped(tri);
+    EmitClamped(poly, n);
     return;
   }
-  SDL_Vertex a[9], b[9];
+  SDL_Vertex a[kMaxPolygon], b[kMaxPolygon];
   for (int cu = u0; cu < u1; ++cu) {
     for (int cv = v0; cv < v1; ++cv) {
-      int n = 3;
-      std::copy(tri, tri + 3, a);
-      n = ClipPolygon(a, n, b, 0, static_cast<float>(cu), true);
-      n = ClipPolygon(b, n, a, 0, static_cast<float>(cu + 1), false);
-      n = ClipPolygon(a, n, b, 1, static_cast<float>(cv), true);
-      n = ClipPolygon(b, n, a, 1, static_cast<float>(cv + 1), false);
-      if (n < 3) continue;
-      const int base = static_cast<int>(vertices_.size());
-      for (int k = 0; k < n; ++k) {
-        SDL_Vertex v = a[k];
-        v.tex_coord.x -= static_cast<float>(cu);
-        v.tex_coord.y -= static_cast<float>(cv);
-        ClampUv(v);
-        vertices_.push_back(v);
+      std::copy(poly, poly + n, a);
+      int m = ClipPolygon(a, n, b, kU, static_cast<float>(cu), true);
+      m = ClipPolygon(b, m, a, kU, static_cast<float>(cu + 1), false);
+      m = ClipPolygon(a, m, b, kV, static_cast<float>(cv), true);
+      m = ClipPolygon(b, m, a, kV, static_cast<float>(cv + 1), false);
+      if (m < 3) continue;
+      for (int k = 0; k < m; ++k) {
+        a[k].tex_coord.x -= static_cast<float>(cu);
+        a[k].tex_coord.y -= static_cast<float>(cv);
       }
-      for (int k = 1; k + 1 < n; ++k) {
-        indices_.push_back(base);
-        indices_.push_back(base + k);
-        indices_.push_back(base + k + 1);
-      }
+      EmitClamped(a, m);
     }
   }
 }

@@ -2,7 +2,10 @@
 // The one draw path of the engine, for the window and the headless backend alike:
 // an SDL_Renderer drawing textured triangles (SDL_RenderGeometry). Cameras and
 // renderers stay on the CPU side: every vertex is taken through the camera's
-// view-projection here, and triangles are batched per texture.
+// view-projection here, and triangles are batched per texture. What reaches past
+// the camera's viewport is clipped to it first (SDL's software renderer works over
+// a shape's whole extent, on or off screen), rectangles as rectangles so they keep
+// SDL's fast copy.
 //
 // A backend makes the device for its SDL_Renderer and makes it current; code
 // that renders on request (Camera::Render, Texture::ReadPixels) uses Acquire(),
@@ -52,8 +55,11 @@ class DrawList {
   void Begin(const Camera& camera, Rect viewport, SDL_Renderer* sdl, RenderDevice* device);
   void Flush();
   void AddTriangles(const int* tris, size_t n, int base, bool repeat, bool textured);
-  void EmitClamped(const SDL_Vertex* tri);
-  void EmitRepeated(const SDL_Vertex* tri);
+  // Corners a-b-c-d of a quad: false when it is not a screen rectangle reaching
+  // past the viewport (then it goes as triangles); else drawn clipped, or dropped.
+  bool AddClippedRect(const SDL_Vertex* corners, bool textured);
+  void EmitClamped(const SDL_Vertex* poly, int n);
+  void EmitRepeated(const SDL_Vertex* poly, int n);
 
   const Camera* camera_ = nullptr;
   RenderDevice* device_ = nullptr;

@@ -1,6 +1,9 @@
 // What the headless backend draws: placement through the camera, drawing order,
-// hidden objects, culling masks, viewports, render textures, tiling and slicing.
+// hidden objects, culling masks, viewports, render textures, tiling and slicing,
+// and shapes reaching far past the view.
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "engine/camera.h"
 #include "engine/layer_mask.h"
@@ -301,6 +304,102 @@ TEST_F(RenderPixelsTest, LineRendererDrawsItsBand) {
   EXPECT_TRUE(Near(At({4, 1, 0}), kGreen));
   EXPECT_TRUE(Near(At({0, 0, 0}), kBlack));
   EXPECT_NEAR(line->bounds().size().x, 8.5f, 1e-4f);
+}
+
+// A sprite cut from the middle 4 x 4 texels of an 8 x 8 sheet of 64 colours,
+// point filtered, one world unit per texel before its scale. However far it
+// reaches past the view, every pixel shows the texel its position maps to (and
+// nothing of the sheet around the sprite's rectangle).
+TEST_F(RenderPixelsTest, SpritesReachingPastTheViewShowTheRightTexels) {
+  auto sheet = std::make_shared<engine::Texture>(8, 8);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) sheet->SetPixel(x, y, Color::HSVToRGB(static_cast<float>(y * 8 + x) / 64.0f, 1.0f, 1.0f));
+  sheet->filterMode = engine::FilterMode::Point;
+  auto* sr = Square("backdrop", {0, 0, 0}, Color::White());
+  sr->sprite = engine::Sprite::Create(sheet, {2, 2, 4, 4}, {0.5f, 0.5f}, 1.0f);
+
+  struct Case {
+    const char* name;
+    glm::vec3 position;
+    float scale;  // the view is 12 units high: 300 makes the sprite 100 views high
+    bool flipX, flipY;
+    engine::Rect viewport;
+  };
+  const engine::Rect full{0, 0, 1, 1};
+  const Case cases[] = {
+      {"a hundred views, texel corner on screen", {1, -2, 0}, 300.0f, false, false, full},
+      {"a hundred views, mirrored", {1, -2, 0}, 300.0f, true, true, full},
+      {"a hundred views, its corner on screen", {603, 597, 0}, 300.0f, false, false, full},
+      {"half off the right edge", {8, 0.5f, 0}, 2.0f, false, false, full},
+      {"a quarter on screen, mirrored", {-8, -6, 0}, 2.0f, true, false, full},
+      {"a hundred views in a small viewport", {1, -2, 0}, 300.0f, false, false, {0.25f, 0.3f, 0.5f, 0.4f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    sr->transform().localPosition = c.position;
+    sr->transform().localScale = {c.scale, c.scale, 1.0f};
+    sr->flipX = c.flipX;
+    sr->flipY = c.flipY;
+    camera->rect = c.viewport;
+    world.Frame();
+
+    const engine::Rect vp = camera->pixelRect();
+    const float texelPixels = c.scale * 10.0f;
+    int checked = 0;
+    for (int py = 1; py < 120; py += 4) {
+      for (int px = 1; px < 160; px += 4) {
+        const Color got = world.backend().ReadPixel(px, py);
+        const float sx = static_cast<float>(px) + 0.5f, sy = static_cast<float>(py) + 0.5f;
+        if (sx < vp.x || sy < vp.y || sx > vp.x + vp.width || sy > vp.y + vp.height) {
+          ASSERT_TRUE(Near(got, engine::RenderDevice::emptyScreenColor)) << "outside the viewport at " << px << ", " << py;
+          continue;
+        }
+        // Where the pixel lies on the sprite, in texels from its lower left corner.
+        const glm::vec3 w = camera->ScreenToWorldPoint({sx, sy, 10.0f});
+        const float lx = (w.x - c.position.x) / c.scale * (c.flipX ? -1.0f : 1.0f);
+        const float ly = (w.y - c.position.y) / c.scale * (c.flipY ? -1.0f : 1.0f);
+        const float tx = lx + 2.0f, ty = ly + 2.0f;
+        // Too near a texel's edge to tell.
+        const float edge = std::min(std::abs(tx - std::round(tx)), std::abs(ty - std::round(ty))) * texelPixels;
+        if (edge < 1.5f) continue;
+        const bool onSprite = tx > 0.0f && tx < 4.0f && ty > 0.0f && ty < 4.0f;
+        const Color want = onSprite ? sheet->GetPixel(2 + static_cast<int>(tx), 2 + static_cast<int>(ty)) : kBlack;
+        ASSERT_TRUE(Near(got, want)) << "at pixel " << px << ", " << py << " (texel " << tx << ", " << ty << ")";
+        ++checked;
+      }
+    }
+    EXPECT_GT(checked, 100);
+  }
+}
+
+// Beyond the rectangles: a cover turned a little and a hundred views across (far
+// too large for the software rasteriser unless cut to the view), and a tiled mesh
+// of that size whose 400 x 400 repeats are cut where they show.
+TEST_F(RenderPixelsTest, HugeTurnedAndTiledShapesStillDraw) {
+  auto* cover = Square("cover", {0, 0, 0}, kRed, 2000.0f);
+  cover->transform().SetLocalEulerAngles({0, 0, 10});
+  world.Frame();
+  for (glm::ivec2 p : {glm::ivec2(1, 1), glm::ivec2(158, 118), glm::ivec2(80, 60), glm::ivec2(3, 115)})
+    EXPECT_TRUE(Near(world.backend().ReadPixel(p.x, p.y), kRed)) << p.x << ", " << p.y;
+  cover->gameObject().SetActive(false);
+
+  // Red on the left of each repeat, blue on the right: 4 units a repeat.
+  auto stripes = std::make_shared<engine::Texture>(16, 1, kBlue);
+  stripes->FillRect(0, 0, 8, 1, kRed);
+  stripes->filterMode = engine::FilterMode::Point;
+  stripes->wrapMode = engine::TextureWrapMode::Repeat;
+  engine::GameObject* go = world.scene().CreateObject("floor");
+  go->AddComponent<engine::MeshFilter>(std::make_shared<engine::Mesh>(engine::Mesh::Quad(1600.0f, 1200.0f)));
+  auto* mr = go->AddComponent<engine::MeshRenderer>();
+  mr->material().SetTexture("_MainTex", stripes);
+  mr->material().SetTextureScale("_MainTex", {400.0f, 400.0f});
+  world.Frame();
+  EXPECT_TRUE(Near(At({-2.5f, 1, 0}), kRed));
+  EXPECT_TRUE(Near(At({-1.5f, -3, 0}), kBlue));
+  EXPECT_TRUE(Near(At({0.5f, 0, 0}), kRed));
+  EXPECT_TRUE(Near(At({1.5f, 4, 0}), kRed));
+  EXPECT_TRUE(Near(At({2.5f, -5, 0}), kBlue));
+  EXPECT_TRUE(Near(At({3.5f, 2, 0}), kBlue));
 }
 
 }  // namespace
