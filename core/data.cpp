@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/helpers.h"
+#include "core/stashbook_manager.h"
 #include "core/my_time.h"
 #include "core/post_man.h"
 #include "core/stored_value.h"
@@ -162,8 +163,10 @@ bool Data::OnMessage(const Msg& msg) {
 
 // ---------------------------------------------------------------- stored values
 
+// Data and StashbookManager share one encoding: Data forwards, and adds the
+// 64-bit forms that only it offers.
 void Data::SaveToStashbook(const std::string& dataName, int dataValue) {
-  engine::SettingsStore::Current().SetString(dataName, stored_value::FromInt(dataValue));
+  StashbookManager::SaveToStashbook(dataName, dataValue);
 }
 
 void Data::SaveToStashbook(const std::string& dataName, int64_t dataValue) {
@@ -171,32 +174,30 @@ void Data::SaveToStashbook(const std::string& dataName, int64_t dataValue) {
 }
 
 void Data::SaveToStashbook(const std::string& dataName, bool dataValue) {
-  engine::SettingsStore::Current().SetString(dataName, stored_value::FromBool(dataValue));
+  StashbookManager::SaveToStashbook(dataName, dataValue);
 }
 
 void Data::SaveToStashbook(const std::string& dataName, const std::string& dataValue) {
-  engine::SettingsStore::Current().SetString(dataName, dataValue);
+  StashbookManager::SaveToStashbook(dataName, dataValue);
 }
 
 std::string Data::LoadFromStashbook(const std::string& dataName, const std::string& defaultValue) {
-  const engine::SettingsStore& store = engine::SettingsStore::Current();
-  return store.HasKey(dataName) ? store.GetString(dataName, defaultValue) : defaultValue;
+  return StashbookManager::LoadFromStashbook(dataName, defaultValue);
 }
 
-// The typed loads go through the text load, so a missing key yields exactly the
-// default; text that does not parse falls back to the default with a log line.
 int Data::LoadFromStashbook(const std::string& dataName, int defaultValue) {
-  return stored_value::ToInt(LoadFromStashbook(dataName, stored_value::FromInt(defaultValue)), defaultValue, dataName);
+  return StashbookManager::LoadFromStashbook(dataName, defaultValue);
 }
 
+// Like the other typed loads, through the text load: a missing key yields exactly
+// the default; text that does not parse falls back to it with a log line.
 int64_t Data::LoadFromStashbook(const std::string& dataName, int64_t defaultValue) {
   return stored_value::ToLong(LoadFromStashbook(dataName, stored_value::FromInt(defaultValue)), defaultValue,
                               dataName);
 }
 
 bool Data::LoadFromStashbook(const std::string& dataName, bool defaultValue) {
-  return stored_value::ToBool(LoadFromStashbook(dataName, stored_value::FromBool(defaultValue)), defaultValue,
-                              dataName);
+  return StashbookManager::LoadFromStashbook(dataName, defaultValue);
 }
 
 void Data::SaveAllStashbook(bool /*finalCall*/) { SaveAndFlush(); }
