@@ -54,13 +54,13 @@ Transform* Transform::Find(std::string_view childName) const {
 }
 
 int Transform::GetSiblingIndex() const {
-  const auto& list = parent_ ? parent_->children_ : std::vector<Transform*>{};
   if (!parent_) {
     const auto& roots = gameObject_->scene().roots();
     for (size_t i = 0; i < roots.size(); ++i)
       if (roots[i] == gameObject_) return static_cast<int>(i);
     return 0;
   }
+  const auto& list = parent_->children_;
   for (size_t i = 0; i < list.size(); ++i)
     if (list[i] == this) return static_cast<int>(i);
   return 0;
