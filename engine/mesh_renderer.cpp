@@ -21,7 +21,7 @@ void MeshRenderer::Render(DrawList& list) {
   const Mesh* mesh = FindMesh();
   if (!mesh || mesh->vertices.empty() || mesh->triangles.size() < 3) return;
   const Material* mat = sharedMaterial.get();
-  const Color tint = mat ? mat->color : Color::White();
+  const Color tint = materialColor();
   if (tint.a <= 0.0f) return;
   const size_t n = mesh->vertices.size();
   const bool hasUv = mesh->uv.size() == n;

@@ -20,9 +20,7 @@ Scene::~Scene() {
       if (!c->destroyed_) {
         c->destroyed_ = true;
         c->StopAllCoroutines();
-        for (auto& r : c->routines_)
-          if (r.handle) r.handle.destroy();
-        c->routines_.clear();
+        FreeRoutines(c.get());
         c->OnDestroy();
         c->life_->alive = false;
       }
@@ -79,11 +77,15 @@ void Scene::Enable(Component* c) {
 }
 
 void Scene::Disable(Component* c) {
-  StopRoutines(c);
+  c->StopAllCoroutines();
   c->OnDisable();
 }
 
-void Scene::StopRoutines(Component* c) { c->StopAllCoroutines(); }
+void Scene::FreeRoutines(Component* c) {
+  for (auto& r : c->routines_)
+    if (r.handle) r.handle.destroy();
+  c->routines_.clear();
+}
 
 void Scene::Destroy(GameObject* object) {
   if (!object || object->destroyPending_) return;
@@ -136,9 +138,7 @@ void Scene::DestroyNow(GameObject* object) {
 
 void Scene::Unregister(GameObject* go) {
   for (auto& c : go->components_) {
-    for (auto& r : c->routines_)
-      if (r.handle) r.handle.destroy();
-    c->routines_.clear();
+    FreeRoutines(c.get());
     auto it = std::find(components_.begin(), components_.end(), c.get());
     if (it != components_.end()) {
       *it = nullptr;
@@ -303,9 +303,7 @@ void Scene::FlushDestroyed() {
     c->destroyed_ = true;
     if (c->awoken_) c->OnDestroy();
     c->life_->alive = false;
-    for (auto& r : c->routines_)
-      if (r.handle) r.handle.destroy();
-    c->routines_.clear();
+    FreeRoutines(c);
     auto it = std::find(components_.begin(), components_.end(), c);
     if (it != components_.end()) *it = nullptr;
     componentsHaveHoles_ = true;

@@ -82,8 +82,10 @@ class Scene {
   void SendApplicationQuit();
 
   // Components in registration order (for renderers and colliders in other modules).
-  template <typename T>
-  void ForEachActive(const std::function<void(T&)>& fn) const {
+  // Takes the callable as it is: wrapping it in a std::function could allocate on
+  // every call, and renderers and ray casts call this each frame.
+  template <typename T, typename Fn>
+  void ForEachActive(Fn&& fn) const {
     for (size_t i = 0; i < components_.size(); ++i) {
       Component* c = components_[i];
       if (!c || !c->isActiveAndEnabled()) continue;
@@ -98,7 +100,9 @@ class Scene {
   void Wake(Component* component);
   void Enable(Component* component);
   void Disable(Component* component);
-  void StopRoutines(Component* component);
+  // Destroys the frames of a component's routines; only for a component whose
+  // routines can no longer be running (it is being destroyed).
+  static void FreeRoutines(Component* component);
   void RunTimers(bool endOfFrame);
   void Resume(Component* component, size_t index, bool endPhase);
   void DestroyNow(GameObject* object);

@@ -123,9 +123,10 @@ int TextMesh::lineCount() const {
 }
 
 void TextMesh::Layout() const {
-  Key key{text, ResolvedFont(), fontSize, anchor, alignment, lineSpacing, tabSize, fontStyle, richText};
-  if (laidOut_ && key == key_) return;
-  key_ = std::move(key);
+  const Key key{ResolvedFont(), fontSize, anchor, alignment, lineSpacing, tabSize, fontStyle, richText};
+  if (laidOut_ && key == key_ && keyText_ == text) return;
+  key_ = key;
+  keyText_ = text;
   laidOut_ = true;
   ++layoutVersion_;
   layout_.glyphs.clear();
@@ -159,7 +160,7 @@ void TextMesh::Layout() const {
     }
   };
 
-  const std::string& s = key_.text;
+  const std::string& s = keyText_;
   size_t i = 0;
   while (i < s.size()) {
     if (key_.rich && s[i] == '<') {

@@ -71,8 +71,9 @@ class TextMesh : public Renderer {
   virtual int defaultFontSize() const { return 13; }
 
  private:
+  // What the layout depends on besides the text itself; the text is compared in
+  // place (keyText_) so checking for a change copies nothing.
   struct Key {
-    std::string text;
     Font* font = nullptr;
     int fontSize = 0;
     TextAnchor anchor{};
@@ -97,6 +98,7 @@ class TextMesh : public Renderer {
   void BuildQuads(Font& font, int pixelSize, const Color& base);
 
   mutable Key key_;
+  mutable std::string keyText_;
   mutable bool laidOut_ = false;
   mutable uint64_t layoutVersion_ = 0;
   mutable LaidOut layout_;
