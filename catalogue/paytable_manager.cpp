@@ -1,7 +1,6 @@
 #include "catalogue/paytable_manager.h"
 
 #include <algorithm>
-#include <cctype>
 #include <limits>
 
 #include "catalogue/pay_table.h"
@@ -10,6 +9,7 @@
 #include "core/helpers.h"
 #include "core/post_man.h"
 #include "core/round_stakes.h"
+#include "core/saturating.h"
 #include "engine/log.h"
 
 namespace brassmoor {
@@ -19,29 +19,11 @@ namespace {
 // A pay cell as a 32-bit signed decimal: white space around it and a leading sign
 // allowed, nothing else.
 std::optional<int32_t> ReadPay(const std::string& text) {
-  size_t begin = 0, end = text.size();
-  while (begin < end && std::isspace(static_cast<unsigned char>(text[begin]))) ++begin;
-  while (end > begin && std::isspace(static_cast<unsigned char>(text[end - 1]))) --end;
-  bool negative = false;
-  if (begin < end && (text[begin] == '+' || text[begin] == '-')) negative = text[begin++] == '-';
-  if (begin == end) return std::nullopt;
   int64_t value = 0;
-  for (size_t i = begin; i < end; ++i) {
-    if (text[i] < '0' || text[i] > '9') return std::nullopt;
-    value = value * 10 + (text[i] - '0');
-    if (value > int64_t{std::numeric_limits<int32_t>::max()} + 1) return std::nullopt;
-  }
-  if (negative) value = -value;
-  if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max()) return std::nullopt;
+  if (!Helpers::ParseWholeNumber(text, value) || value < std::numeric_limits<int32_t>::min() ||
+      value > std::numeric_limits<int32_t>::max())
+    return std::nullopt;
   return static_cast<int32_t>(value);
-}
-
-int64_t SaturatingProduct(int64_t a, int64_t b) {
-  if (a == 0 || b == 0) return 0;
-  int64_t result = 0;
-  if (__builtin_mul_overflow(a, b, &result))
-    return ((a < 0) != (b < 0)) ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
-  return result;
 }
 
 bool IsSingle(const PayTable* view) { return view->name().find("Single") != std::string::npos; }
@@ -273,7 +255,7 @@ int64_t PaytableManager::AmountAt(int64_t position, const std::string& what, int
     pay = ReadPay(paytable[static_cast<size_t>(position)]);
     if (!pay) return -1;
   }
-  return SaturatingProduct(SaturatingProduct(*pay, RoundStakes::BoosterValue()), RoundStakes::CoinMultiplier());
+  return SaturatingMul(SaturatingMul(*pay, RoundStakes::BoosterValue()), RoundStakes::CoinMultiplier());
 }
 
 void PaytableManager::ResetWinValue(int index) {

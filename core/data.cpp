@@ -7,6 +7,7 @@
 #include "core/stashbook_manager.h"
 #include "core/my_time.h"
 #include "core/post_man.h"
+#include "core/saturating.h"
 #include "core/stored_value.h"
 #include "engine/application.h"
 #include "engine/camera.h"
@@ -28,12 +29,6 @@ constexpr const char* kStatNames[] = {"playSessions", "gesamtRunden", "gesamtGew
 constexpr std::pair<const char*, bool> kOptionDefaults[] = {{"SoundFx", true},     {"Mirror", false},
                                                             {"CoinFx", false},     {"MaxIsStart", false},
                                                             {"HourlyReward", true}, {"PersonalizedAds", true}};
-
-int64_t SaturatingAdd(int64_t a, int64_t b) {
-  if (b > 0 && a > std::numeric_limits<int64_t>::max() - b) return std::numeric_limits<int64_t>::max();
-  if (b < 0 && a < std::numeric_limits<int64_t>::min() - b) return std::numeric_limits<int64_t>::min();
-  return a + b;
-}
 
 void Send(const std::string& key) {
   if (PostMan::instance) PostMan::instance->SendMessage(key);

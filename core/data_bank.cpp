@@ -1,34 +1,16 @@
 // Data: the coin bank, the current win and the number displays that show them.
 #include <algorithm>
-#include <limits>
 
 #include "core/data.h"
 #include "core/post_man.h"
 #include "core/round_stakes.h"
+#include "core/saturating.h"
 #include "engine/log.h"
 #include "engine/settings_store.h"
 #include "presentation/slot_display_manager.h"
 
 namespace brassmoor {
 namespace {
-
-int64_t SaturatingAdd(int64_t a, int64_t b) {
-  if (b > 0 && a > std::numeric_limits<int64_t>::max() - b) return std::numeric_limits<int64_t>::max();
-  if (b < 0 && a < std::numeric_limits<int64_t>::min() - b) return std::numeric_limits<int64_t>::min();
-  return a + b;
-}
-
-int64_t SaturatingSub(int64_t a, int64_t b) {
-  if (b < 0 && a > std::numeric_limits<int64_t>::max() + b) return std::numeric_limits<int64_t>::max();
-  if (b > 0 && a < std::numeric_limits<int64_t>::min() + b) return std::numeric_limits<int64_t>::min();
-  return a - b;
-}
-
-int64_t SaturatingMul(int64_t a, int64_t b) {
-  if (a == 0 || b == 0) return 0;
-  if (a > 0 && b > 0 && a > std::numeric_limits<int64_t>::max() / b) return std::numeric_limits<int64_t>::max();
-  return a * b;  // callers pass positive factors; negatives never reach the limits here
-}
 
 bool IsScoreDisplay(const engine::GameObject& display) { return display.name.rfind("score", 0) == 0; }
 

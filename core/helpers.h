@@ -200,8 +200,7 @@ class Helpers {
   static std::shared_ptr<engine::Texture> TintTexture(const std::shared_ptr<engine::Texture>& tex,
                                                       engine::Color tintColor, bool createNewTexture);
 
- private:
-  // Shared by the enumeration templates.
+  // Text pieces the enumeration templates use, open to any caller (ASCII only).
   static std::string_view TrimBlanks(std::string_view text);
   static bool EqualsIgnoreCase(std::string_view a, std::string_view b);
   // A decimal whole number with an optional sign, nothing else; false otherwise.

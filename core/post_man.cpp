@@ -220,7 +220,8 @@ void PostMan::Update() {
     // for the next pass, together with the new record.
     if (msgList.size() != poolBefore) break;
   }
-  ShowDebug("msgs " + std::to_string(msgList.size()) + "/ dead " + std::to_string(removeList.size()));
+  // The count text is built only when there is a debug text to show it.
+  if (debugTxt) ShowDebug("msgs " + std::to_string(msgList.size()) + "/ dead " + std::to_string(removeList.size()));
   if (!removeList.empty()) RemoveDeadObjects();
 }
 

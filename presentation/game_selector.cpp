@@ -34,6 +34,17 @@ engine::GameObject* Child(engine::Transform& parent, const char* childName) {
   return t ? &t->gameObject() : nullptr;
 }
 
+// How far a tile stands round the wheel from the front: the cosine between the
+// wheel centre's view of the tile and the front direction (0 for no tile).
+float Facing(const GameButton* tile, const glm::vec3& wheelPos, bool portrait) {
+  if (!tile) return 0.0f;
+  const glm::vec2 centre = portrait ? glm::vec2(0.0f, -1.0f) : glm::vec2(0.0f, 1.0f);
+  const glm::vec3 d = tile->transform().position() - wheelPos;
+  const glm::vec2 dir = portrait ? glm::vec2(d.z, d.y) : glm::vec2(d.z, d.x);
+  const float len = glm::length(dir);
+  return len > 0.0f ? glm::dot(dir / len, centre) : 0.0f;
+}
+
 }  // namespace
 
 bool GameSelector::Portrait() { return Helpers::IsPortrait(); }
@@ -379,16 +390,8 @@ float GameSelector::Rotate(float angleToRotate) {
   engine::GameObject* wheel = rotator.get();
   if (!wheel) return 0.0f;
   const bool portrait = Portrait();
-  const glm::vec2 centre = portrait ? glm::vec2(0.0f, -1.0f) : glm::vec2(0.0f, 1.0f);
   const glm::vec3 p = wheel->transform().position();
-  auto limit = [&](const GameButton* tile) {
-    if (!tile) return 0.0f;
-    const glm::vec3 d = tile->transform().position() - p;
-    glm::vec2 dir = portrait ? glm::vec2(d.z, d.y) : glm::vec2(d.z, d.x);
-    const float len = glm::length(dir);
-    if (len > 0.0f) dir /= len;
-    return 90.0f * glm::dot(dir, centre);
-  };
+  auto limit = [&](const GameButton* tile) { return 90.0f * Facing(tile, p, portrait); };
   float turn = angleToRotate;
   bool clamped = false;
   if (!buttonList.empty()) {
@@ -415,15 +418,8 @@ float GameSelector::ClampAngle(float /*value*/) {
   engine::GameObject* wheel = rotator.get();
   if (!wheel || buttonList.empty()) return 0.0f;
   const bool portrait = Portrait();
-  const glm::vec2 centre = portrait ? glm::vec2(0.0f, -1.0f) : glm::vec2(0.0f, 1.0f);
   const glm::vec3 p = wheel->transform().position();
-  auto dot = [&](const GameButton* tile) {
-    if (!tile) return 0.0f;
-    const glm::vec3 d = tile->transform().position() - p;
-    glm::vec2 dir = portrait ? glm::vec2(d.z, d.y) : glm::vec2(d.z, d.x);
-    const float len = glm::length(dir);
-    return len > 0.0f ? glm::dot(dir / len, centre) : 0.0f;
-  };
+  auto dot = [&](const GameButton* tile) { return Facing(tile, p, portrait); };
   float result = 0.0f;
   const float first = dot(Button(0));
   const float last = dot(Button(static_cast<int>(buttonList.size()) - 1));

@@ -1,7 +1,6 @@
 #include "presentation/screen_orientation_manager.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "core/data.h"
 #include "core/helpers.h"
@@ -28,12 +27,6 @@ struct Neighbours {
 Neighbours& Around() {
   static Neighbours neighbours;
   return neighbours;
-}
-
-bool EqualsIgnoreCase(const std::string& a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
 }
 
 bool IsHandheld() { return engine::Application::deviceType() == "Handheld"; }
@@ -265,8 +258,8 @@ void ScreenOrientationManager::OnOptionsMenu(int menuState) {
 
 Orientation ScreenOrientationManager::GetScreenOrientationFromString(const std::string& text) {
   for (const auto& entry : EnumNames<Orientation>::entries)
-    if (EqualsIgnoreCase(text, entry.name)) return entry.value;
-  if (EqualsIgnoreCase(text, "Landscape")) return Orientation::LandscapeLeft;
+    if (Helpers::EqualsIgnoreCase(text, entry.name)) return entry.value;
+  if (Helpers::EqualsIgnoreCase(text, "Landscape")) return Orientation::LandscapeLeft;
   return Orientation::Unknown;
 }
 

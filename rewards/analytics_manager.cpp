@@ -1,10 +1,10 @@
 #include "rewards/analytics_manager.h"
 
 #include <algorithm>
-#include <cctype>
 #include <limits>
 
 #include "core/data.h"
+#include "core/helpers.h"
 #include "core/post_man.h"
 #include "core/stored_value.h"
 #include "engine/application.h"
@@ -132,9 +132,7 @@ bool AnalyticsManager::GetOptOutStatus() {
 void AnalyticsManager::OnOptOutStatus(const std::string& optOut) {
   engine::Log::Info("analytics opt-out status: " + optOut);
   // Opted out only for "True" in any case; any other text means not opted out.
-  const bool optedOut = optOut.size() == 4 && std::equal(optOut.begin(), optOut.end(), "true", [](char a, char b) {
-                          return std::tolower(static_cast<unsigned char>(a)) == b;
-                        });
+  const bool optedOut = Helpers::EqualsIgnoreCase(optOut, "true");
   // Stored in the flag form, so that any spelling reads back.
   if (Data::instance)
     Data::instance->SaveToStashbook(kOptOutKey, optedOut);
