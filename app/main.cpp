@@ -8,15 +8,15 @@
 #include "content/content.h"
 #include "content/scenes.h"
 #include "core/stored_value.h"
-#include "engine/application.h"
-#include "engine/frame_loop.h"
+#include "engine/app/application.h"
+#include "engine/scene/frame_loop.h"
 #include "engine/headless/headless_backend.h"
-#include "engine/log.h"
-#include "engine/scene.h"
-#include "engine/screen.h"
+#include "engine/app/log.h"
+#include "engine/scene/scene.h"
+#include "engine/app/screen.h"
 #include "engine/sdl/sdl_backend.h"
-#include "engine/settings_store.h"
-#include "engine/sqlite_settings_store.h"
+#include "engine/storage/settings_store.h"
+#include "engine/storage/sqlite_settings_store.h"
 
 namespace {
 

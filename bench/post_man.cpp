@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/post_man.h"
-#include "engine/scene.h"
+#include "engine/scene/scene.h"
 
 namespace {
 

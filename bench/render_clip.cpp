@@ -7,18 +7,18 @@
 
 #include <memory>
 
-#include "engine/camera.h"
-#include "engine/frame_loop.h"
+#include "engine/render/camera.h"
+#include "engine/scene/frame_loop.h"
 #include "engine/headless/headless_backend.h"
-#include "engine/log.h"
-#include "engine/material.h"
-#include "engine/mesh.h"
-#include "engine/mesh_filter.h"
-#include "engine/mesh_renderer.h"
-#include "engine/scene.h"
-#include "engine/screen.h"
-#include "engine/sprite_renderer.h"
-#include "engine/texture.h"
+#include "engine/app/log.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_filter.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/scene.h"
+#include "engine/app/screen.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
 
 namespace {
 

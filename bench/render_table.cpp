@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/camera.h"
-#include "engine/frame_loop.h"
+#include "engine/render/camera.h"
+#include "engine/scene/frame_loop.h"
 #include "engine/headless/headless_backend.h"
-#include "engine/log.h"
-#include "engine/scene.h"
-#include "engine/screen.h"
-#include "engine/sprite_renderer.h"
-#include "engine/text_mesh.h"
-#include "engine/texture.h"
+#include "engine/app/log.h"
+#include "engine/scene/scene.h"
+#include "engine/app/screen.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/text/text_mesh.h"
+#include "engine/render/texture.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/log.h"
-#include "engine/sqlite_settings_store.h"
+#include "engine/app/log.h"
+#include "engine/storage/sqlite_settings_store.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "catalogue/paytable_manager.h"
 #include "core/helpers.h"
-#include "engine/log.h"
+#include "engine/app/log.h"
 #include "presentation/screen_orientation_manager.h"
 
 namespace brassmoor {

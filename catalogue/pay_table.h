@@ -5,7 +5,7 @@
 // base operations do nothing, except SetOn, which shows and hides the view.
 #include <string>
 
-#include "engine/object.h"
+#include "engine/scene/game_object.h"
 
 namespace brassmoor {
 

@@ -10,7 +10,7 @@
 #include "core/post_man.h"
 #include "core/round_stakes.h"
 #include "core/saturating.h"
-#include "engine/log.h"
+#include "engine/app/log.h"
 
 namespace brassmoor {
 

@@ -17,7 +17,7 @@
 
 #include "catalogue/raw_data.h"
 #include "core/msg_receiver.h"
-#include "engine/ref.h"
+#include "engine/scene/ref.h"
 
 namespace brassmoor {
 

@@ -5,7 +5,7 @@
 
 #include "catalogue/hand_info_table.h"
 #include "core/data.h"
-#include "engine/log.h"
+#include "engine/app/log.h"
 
 namespace brassmoor {
 

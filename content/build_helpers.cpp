@@ -2,9 +2,9 @@
 
 #include "content/stage_layout.h"
 #include "content/stage_sprites.h"
-#include "engine/camera.h"
-#include "engine/scene.h"
-#include "engine/sprite_renderer.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+#include "engine/render/sprite_renderer.h"
 #include "presentation/register_display.h"
 #include "presentation/screen_manager.h"
 #include "presentation/slot_display.h"

@@ -6,9 +6,9 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/geometry.h"
-#include "engine/object.h"
-#include "engine/text_mesh.h"
+#include "engine/scene/geometry.h"
+#include "engine/scene/game_object.h"
+#include "engine/text/text_mesh.h"
 
 namespace engine {
 class Camera;

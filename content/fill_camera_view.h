@@ -4,8 +4,8 @@
 // backdrops and the cover no bigger than the screen, which keeps drawing cheap.
 #include <glm/glm.hpp>
 
-#include "engine/object.h"
-#include "engine/ref.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/ref.h"
 
 namespace engine {
 class Camera;

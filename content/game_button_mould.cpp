@@ -1,10 +1,10 @@
 #include "content/game_button_mould.h"
 
 #include "content/build_helpers.h"
-#include "engine/box_collider_2d.h"
-#include "engine/layer_mask.h"
-#include "engine/resources.h"
-#include "engine/sprite_renderer.h"
+#include "engine/input/box_collider_2d.h"
+#include "engine/scene/layer_mask.h"
+#include "engine/app/resources.h"
+#include "engine/render/sprite_renderer.h"
 #include "presentation/game_button.h"
 
 namespace content {

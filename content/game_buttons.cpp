@@ -10,9 +10,9 @@
 #include "catalogue/raw_data.h"
 #include "content/paint.h"
 #include "content/stage_layout.h"
-#include "engine/resources.h"
-#include "engine/sprite.h"
-#include "engine/texture.h"
+#include "engine/app/resources.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 
 namespace content {
 namespace {

@@ -5,7 +5,7 @@
 // point a still finger touches does not wander as the wheel turns under it.
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/object.h"
+#include "engine/scene/game_object.h"
 
 namespace content {
 

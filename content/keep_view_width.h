@@ -4,8 +4,8 @@
 // loading overlay's lines fit a tall window as well as a wide one.
 #include <algorithm>
 
-#include "engine/camera.h"
-#include "engine/object.h"
+#include "engine/render/camera.h"
+#include "engine/scene/game_object.h"
 
 namespace content {
 

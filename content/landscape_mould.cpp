@@ -3,7 +3,7 @@
 // rotator's own x axis, about which every turn is applied, stands upright.
 #include "content/stage_builder.h"
 #include "content/stage_layout.h"
-#include "engine/resources.h"
+#include "engine/app/resources.h"
 
 namespace content {
 

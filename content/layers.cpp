@@ -1,6 +1,6 @@
 #include "content/layers.h"
 
-#include "engine/layer_mask.h"
+#include "engine/scene/layer_mask.h"
 
 namespace content {
 

@@ -7,10 +7,10 @@
 #include "content/scenes.h"
 #include "content/stage_sprites.h"
 #include "core/load_screen.h"
-#include "engine/camera.h"
-#include "engine/scene.h"
-#include "engine/sprite.h"
-#include "engine/sprite_renderer.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
 
 namespace content {
 namespace {

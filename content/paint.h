@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/font.h"
-#include "engine/geometry.h"
-#include "engine/texture.h"
+#include "engine/text/font.h"
+#include "engine/scene/geometry.h"
+#include "engine/render/texture.h"
 
 namespace content::paint {
 

@@ -1,7 +1,7 @@
 // "Moulds/portrait": the stage for tall screens, authored for a 15 x 20 view.
 #include "content/stage_builder.h"
 #include "content/stage_layout.h"
-#include "engine/resources.h"
+#include "engine/app/resources.h"
 
 namespace content {
 

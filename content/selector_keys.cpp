@@ -3,7 +3,7 @@
 #include "core/game.h"
 #include "core/helpers.h"
 #include "core/post_man.h"
-#include "engine/input.h"
+#include "engine/input/input.h"
 #include "presentation/game_selector.h"
 
 namespace content {

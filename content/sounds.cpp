@@ -11,8 +11,8 @@
 #include <functional>
 #include <memory>
 
-#include "engine/audio.h"
-#include "engine/resources.h"
+#include "engine/audio/audio.h"
+#include "engine/app/resources.h"
 
 namespace content {
 namespace {

@@ -1,10 +1,10 @@
 #include "core/audio_manager.h"
 
 #include "core/post_man.h"
-#include "engine/audio.h"
-#include "engine/audio_source.h"
-#include "engine/log.h"
-#include "engine/resources.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_source.h"
+#include "engine/app/log.h"
+#include "engine/app/resources.h"
 
 namespace brassmoor {
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "core/msg_receiver.h"
-#include "engine/ref.h"
-#include "engine/routine.h"
+#include "engine/scene/ref.h"
+#include "engine/scene/routine.h"
 
 namespace engine {
 class AudioSource;

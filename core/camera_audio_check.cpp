@@ -1,8 +1,8 @@
 #include "core/camera_audio_check.h"
 
-#include "engine/audio_listener.h"
-#include "engine/log.h"
-#include "engine/scene.h"
+#include "engine/audio/audio_listener.h"
+#include "engine/app/log.h"
+#include "engine/scene/scene.h"
 
 namespace brassmoor {
 

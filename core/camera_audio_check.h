@@ -2,7 +2,7 @@
 // On camera objects that carry an audio listener: the camera enabled last, with
 // its listener on, is the only one listening. A camera whose listener another
 // switched off gets it back the next time it is enabled.
-#include "engine/object.h"
+#include "engine/scene/game_object.h"
 
 namespace brassmoor {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Mirrors its own enabled state onto one other object: enabling it activates
 // `childObj`, disabling it deactivates it.
-#include "engine/object.h"
-#include "engine/ref.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/ref.h"
 
 namespace brassmoor {
 

@@ -12,8 +12,8 @@
 
 #include "core/date_time.h"
 #include "core/msg_receiver.h"
-#include "engine/geometry.h"
-#include "engine/ref.h"
+#include "engine/scene/geometry.h"
+#include "engine/scene/ref.h"
 
 namespace engine {
 class Camera;

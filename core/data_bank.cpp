@@ -5,8 +5,8 @@
 #include "core/post_man.h"
 #include "core/round_stakes.h"
 #include "core/saturating.h"
-#include "engine/log.h"
-#include "engine/settings_store.h"
+#include "engine/app/log.h"
+#include "engine/storage/settings_store.h"
 #include "presentation/slot_display_manager.h"
 
 namespace brassmoor {

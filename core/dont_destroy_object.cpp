@@ -1,6 +1,6 @@
 #include "core/dont_destroy_object.h"
 
-#include "engine/scene.h"
+#include "engine/scene/scene.h"
 
 namespace brassmoor {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Keeps its object alive when other scenes are loaded and unloaded.
-#include "engine/object.h"
+#include "engine/scene/game_object.h"
 
 namespace brassmoor {
 

@@ -1,8 +1,8 @@
 #include "core/extension_methods.h"
 
-#include "engine/camera.h"
-#include "engine/screen.h"
-#include "engine/text_mesh.h"
+#include "engine/render/camera.h"
+#include "engine/app/screen.h"
+#include "engine/text/text_mesh.h"
 
 namespace brassmoor {
 

@@ -10,7 +10,7 @@
 #include <glm/glm.hpp>
 
 #include "core/msg_receiver.h"
-#include "engine/ref.h"
+#include "engine/scene/ref.h"
 
 namespace engine {
 class Renderer;

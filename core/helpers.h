@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "core/enum_names.h"
-#include "engine/geometry.h"
-#include "engine/object.h"
+#include "engine/scene/geometry.h"
+#include "engine/scene/game_object.h"
 #include "presentation/orientation.h"
 
 namespace engine {

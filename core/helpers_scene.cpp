@@ -6,8 +6,8 @@
 
 #include "core/data.h"
 #include "core/helpers.h"
-#include "engine/log.h"
-#include "engine/renderer.h"
+#include "engine/app/log.h"
+#include "engine/render/renderer.h"
 
 namespace brassmoor {
 namespace {

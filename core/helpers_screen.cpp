@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "core/helpers.h"
-#include "engine/application.h"
-#include "engine/camera.h"
-#include "engine/mesh.h"
-#include "engine/screen.h"
-#include "engine/sprite.h"
-#include "engine/texture.h"
+#include "engine/app/application.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh.h"
+#include "engine/app/screen.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "presentation/screen_orientation_manager.h"
 
 namespace brassmoor {

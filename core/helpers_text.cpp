@@ -6,8 +6,8 @@
 #include <set>
 
 #include "core/helpers.h"
-#include "engine/log.h"
-#include "engine/text_asset.h"
+#include "engine/app/log.h"
+#include "engine/text/text_asset.h"
 
 namespace brassmoor {
 namespace {

@@ -4,11 +4,11 @@
 #include <charconv>
 
 #include "core/helpers.h"
-#include "engine/log.h"
-#include "engine/scene.h"
-#include "engine/sprite_renderer.h"
-#include "engine/text_mesh.h"
-#include "engine/time.h"
+#include "engine/app/log.h"
+#include "engine/scene/scene.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/text/text_mesh.h"
+#include "engine/app/time.h"
 #include "presentation/screen_orientation_manager.h"
 
 namespace brassmoor {

@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "core/helpers.h"
-#include "engine/box_collider_2d.h"
-#include "engine/layer_mask.h"
-#include "engine/log.h"
-#include "engine/random.h"
-#include "engine/scene.h"
+#include "engine/input/box_collider_2d.h"
+#include "engine/scene/layer_mask.h"
+#include "engine/app/log.h"
+#include "engine/app/random.h"
+#include "engine/scene/scene.h"
 
 namespace brassmoor {
 namespace {

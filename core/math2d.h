@@ -5,7 +5,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/object.h"
+#include "engine/scene/game_object.h"
 
 namespace brassmoor {
 

@@ -7,7 +7,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/object.h"
+#include "engine/scene/game_object.h"
 
 namespace engine {
 class Sprite;

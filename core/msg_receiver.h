@@ -2,7 +2,7 @@
 // Base of every component that hears messages. Receivers register with the
 // message passer when they start and test the key themselves.
 #include "core/msg.h"
-#include "engine/object.h"
+#include "engine/scene/game_object.h"
 
 namespace brassmoor {
 

@@ -1,8 +1,8 @@
 #include "core/my_time.h"
 
-#include "engine/log.h"
-#include "engine/scene.h"
-#include "engine/time.h"
+#include "engine/app/log.h"
+#include "engine/scene/scene.h"
+#include "engine/app/time.h"
 
 namespace brassmoor {
 

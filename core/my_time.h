@@ -3,8 +3,8 @@
 // scene object "MyTime" that survives scene loads; it is made on first use and
 // made again if it was destroyed.
 #include "core/date_time.h"
-#include "engine/object.h"
-#include "engine/ref.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/ref.h"
 
 namespace brassmoor {
 

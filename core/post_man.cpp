@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/data.h"
-#include "engine/scene.h"
-#include "engine/text_mesh.h"
+#include "engine/scene/scene.h"
+#include "engine/text/text_mesh.h"
 
 namespace brassmoor {
 

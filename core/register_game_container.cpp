@@ -1,7 +1,7 @@
 #include "core/register_game_container.h"
 
 #include "core/data.h"
-#include "engine/log.h"
+#include "engine/app/log.h"
 
 namespace brassmoor {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Sits on the orientation container the main scene starts with: hands that
 // container to Data when it starts.
-#include "engine/object.h"
+#include "engine/scene/game_object.h"
 
 namespace brassmoor {
 

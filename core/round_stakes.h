@@ -7,7 +7,7 @@
 // bet of 1 at multiplier 1, without a booster manager a booster value of 1.
 #include <cstdint>
 
-#include "engine/object.h"
+#include "engine/scene/game_object.h"
 
 namespace brassmoor {
 

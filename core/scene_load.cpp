@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "engine/log.h"
-#include "engine/scene.h"
+#include "engine/app/log.h"
+#include "engine/scene/scene.h"
 
 namespace brassmoor {
 namespace {

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "core/stored_value.h"
-#include "engine/log.h"
-#include "engine/settings_store.h"
+#include "engine/app/log.h"
+#include "engine/storage/settings_store.h"
 
 namespace brassmoor {
 std::string StashbookManager::DecimalToText(Decimal value) {

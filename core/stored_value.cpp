@@ -4,7 +4,7 @@
 #include <charconv>
 #include <limits>
 
-#include "engine/log.h"
+#include "engine/app/log.h"
 
 namespace brassmoor::stored_value {
 std::string Trim(const std::string& text) {

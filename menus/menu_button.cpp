@@ -1,8 +1,8 @@
 #include "menus/menu_button.h"
 
 #include "core/post_man.h"
-#include "engine/box_collider.h"
-#include "engine/box_collider_2d.h"
+#include "engine/input/box_collider.h"
+#include "engine/input/box_collider_2d.h"
 
 namespace brassmoor {
 

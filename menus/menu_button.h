@@ -3,7 +3,7 @@
 // smallest part the table needs now. A release on its collider while it is on
 // and not frozen queues its object's name + "Up" with the parent object's name
 // as text; a press while it is frozen queues "FrozenButtonPressed".
-#include "engine/object.h"
+#include "engine/scene/game_object.h"
 
 namespace brassmoor {
 

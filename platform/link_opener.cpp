@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "engine/log.h"
+#include "engine/app/log.h"
 
 extern char** environ;
 

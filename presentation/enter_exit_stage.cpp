@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/log.h"
-#include "engine/material.h"
-#include "engine/renderer.h"
-#include "engine/scene.h"
-#include "engine/sprite_renderer.h"
-#include "engine/time.h"
+#include "engine/app/log.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scene.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/app/time.h"
 
 namespace brassmoor {
 namespace {

@@ -10,9 +10,9 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/geometry.h"
-#include "engine/object.h"
-#include "engine/ref.h"
+#include "engine/scene/geometry.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/ref.h"
 
 namespace engine {
 class Renderer;

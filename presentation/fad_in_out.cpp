@@ -1,8 +1,8 @@
 #include "presentation/fad_in_out.h"
 
 #include "core/easing.h"
-#include "engine/sprite_renderer.h"
-#include "engine/time.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/app/time.h"
 
 namespace brassmoor {
 

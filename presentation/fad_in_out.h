@@ -8,8 +8,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/object.h"
-#include "engine/ref.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/ref.h"
 
 namespace engine {
 class SpriteRenderer;

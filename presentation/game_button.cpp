@@ -4,10 +4,10 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/box_collider_2d.h"
-#include "engine/sprite.h"
-#include "engine/sprite_renderer.h"
-#include "engine/time.h"
+#include "engine/input/box_collider_2d.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/app/time.h"
 #include "presentation/game_selector.h"
 #include "presentation/game_selector_rotator.h"
 

@@ -12,9 +12,9 @@
 #include <glm/glm.hpp>
 
 #include "core/msg_receiver.h"
-#include "engine/geometry.h"
-#include "engine/ref.h"
-#include "engine/routine.h"
+#include "engine/scene/geometry.h"
+#include "engine/scene/ref.h"
+#include "engine/scene/routine.h"
 
 namespace engine {
 class Camera;

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "core/helpers.h"
-#include "engine/camera.h"
-#include "engine/input.h"
-#include "engine/layer_mask.h"
-#include "engine/log.h"
-#include "engine/physics.h"
-#include "engine/text_mesh.h"
-#include "engine/time.h"
+#include "engine/render/camera.h"
+#include "engine/input/input.h"
+#include "engine/scene/layer_mask.h"
+#include "engine/app/log.h"
+#include "engine/input/physics.h"
+#include "engine/text/text_mesh.h"
+#include "engine/app/time.h"
 #include "presentation/game_button.h"
 #include "presentation/game_selector.h"
 

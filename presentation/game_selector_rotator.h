@@ -4,8 +4,8 @@
 // far the finger moved around the wheel axis each frame.
 #include <glm/glm.hpp>
 
-#include "engine/object.h"
-#include "engine/ref.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/ref.h"
 
 namespace engine {
 class TextMesh;

@@ -1,6 +1,6 @@
 #include "presentation/on_screen_display.h"
 
-#include "engine/text_mesh.h"
+#include "engine/text/text_mesh.h"
 #include "presentation/enter_exit_stage.h"
 
 namespace brassmoor {

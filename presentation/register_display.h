@@ -1,7 +1,7 @@
 #pragma once
 // The marker on a number display's object: reports the object to Data while it
 // is enabled, so Data knows which displays show the bank and which the win.
-#include "engine/object.h"
+#include "engine/scene/game_object.h"
 
 namespace brassmoor {
 

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "core/helpers.h"
-#include "engine/camera.h"
-#include "engine/log.h"
-#include "engine/text_mesh.h"
+#include "engine/render/camera.h"
+#include "engine/app/log.h"
+#include "engine/text/text_mesh.h"
 #include "presentation/screen_orientation_manager.h"
 
 namespace brassmoor {

@@ -10,8 +10,8 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/object.h"
-#include "engine/ref.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/ref.h"
 
 namespace engine {
 class Camera;

@@ -6,11 +6,11 @@
 #include "core/helpers.h"
 #include "core/post_man.h"
 #include "core/stored_value.h"
-#include "engine/application.h"
-#include "engine/log.h"
-#include "engine/scene.h"
-#include "engine/screen.h"
-#include "engine/settings_store.h"
+#include "engine/app/application.h"
+#include "engine/app/log.h"
+#include "engine/scene/scene.h"
+#include "engine/app/screen.h"
+#include "engine/storage/settings_store.h"
 #include "rewards/analytics_manager.h"
 
 namespace brassmoor {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "core/msg_receiver.h"
-#include "engine/ref.h"
+#include "engine/scene/ref.h"
 #include "presentation/orientation.h"
 
 namespace brassmoor {

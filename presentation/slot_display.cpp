@@ -1,4 +1,4 @@
-#include "engine/text_mesh.h"
+#include "engine/text/text_mesh.h"
 #include "presentation/slot_display.h"
 
 #include <algorithm>
@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "core/data.h"
-#include "engine/time.h"
+#include "engine/app/time.h"
 #include "presentation/slot_display_manager.h"
 #include "presentation/slot_display_object.h"
 

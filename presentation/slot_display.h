@@ -12,8 +12,8 @@
 #include <glm/vec3.hpp>
 
 #include "core/msg.h"
-#include "engine/geometry.h"
-#include "engine/object.h"
+#include "engine/scene/geometry.h"
+#include "engine/scene/game_object.h"
 
 namespace engine {
 class TextMesh;

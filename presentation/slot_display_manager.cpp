@@ -1,10 +1,10 @@
-#include "engine/text_mesh.h"
+#include "engine/text/text_mesh.h"
 #include "presentation/slot_display_manager.h"
 
 #include <algorithm>
 
 #include "core/post_man.h"
-#include "engine/log.h"
+#include "engine/app/log.h"
 #include "presentation/slot_display.h"
 
 namespace brassmoor {

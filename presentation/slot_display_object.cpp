@@ -1,8 +1,8 @@
 #include "presentation/slot_display_object.h"
 
-#include "engine/material.h"
-#include "engine/sprite_renderer.h"
-#include "engine/text_mesh.h"
+#include "engine/render/material.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/text/text_mesh.h"
 
 namespace brassmoor {
 namespace {

@@ -4,9 +4,9 @@
 // blink colours.
 #include <string>
 
-#include "engine/geometry.h"
-#include "engine/object.h"
-#include "engine/ref.h"
+#include "engine/scene/geometry.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/ref.h"
 
 namespace engine {
 class SpriteRenderer;

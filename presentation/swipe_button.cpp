@@ -1,6 +1,6 @@
 #include "presentation/swipe_button.h"
 
-#include "engine/sprite_renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "presentation/game_selector.h"
 
 namespace brassmoor {

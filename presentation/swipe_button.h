@@ -2,9 +2,9 @@
 // A button that turns the game selector wheel while it is held: one of an
 // optional pair beside the wheel. A name containing "right" turns it one way
 // (-1), any other name the other (+1).
-#include "engine/geometry.h"
-#include "engine/object.h"
-#include "engine/ref.h"
+#include "engine/scene/geometry.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/ref.h"
 
 namespace engine {
 class SpriteRenderer;

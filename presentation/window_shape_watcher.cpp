@@ -1,8 +1,8 @@
 #include "presentation/window_shape_watcher.h"
 
-#include "engine/application.h"
-#include "engine/screen.h"
-#include "engine/time.h"
+#include "engine/app/application.h"
+#include "engine/app/screen.h"
+#include "engine/app/time.h"
 #include "presentation/screen_orientation_manager.h"
 
 namespace brassmoor {

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/object.h"
+#include "engine/scene/game_object.h"
 #include "platform/analytics_service.h"
 
 namespace brassmoor {

@@ -1,8 +1,8 @@
 #include "rewards/korvo_analytics_privacy.h"
 
 #include "core/post_man.h"
-#include "engine/log.h"
-#include "engine/text_mesh.h"
+#include "engine/app/log.h"
+#include "engine/text/text_mesh.h"
 #include "rewards/analytics_manager.h"
 
 namespace brassmoor {

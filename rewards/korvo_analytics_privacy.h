@@ -2,7 +2,7 @@
 // The label on the privacy menu that shows whether analytics are on: "OFF" when
 // the player opted out, "ON" otherwise.
 #include "core/msg_receiver.h"
-#include "engine/ref.h"
+#include "engine/scene/ref.h"
 
 namespace engine {
 class RichTextMesh;

@@ -1,6 +1,6 @@
 #include "table/card_codes.h"
 
-#include "engine/log.h"
+#include "engine/app/log.h"
 
 namespace brassmoor::card_codes {
 

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/geometry.h"
+#include "engine/scene/geometry.h"
 
 namespace brassmoor::card_codes {
 

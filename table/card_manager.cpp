@@ -1,7 +1,7 @@
 #include "table/card_manager.h"
 
 #include "core/post_man.h"
-#include "engine/time.h"
+#include "engine/app/time.h"
 
 namespace brassmoor {
 

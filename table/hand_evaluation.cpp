@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "catalogue/raw_data.h"
-#include "engine/log.h"
+#include "engine/app/log.h"
 #include "table/card_codes.h"
 
 namespace brassmoor {

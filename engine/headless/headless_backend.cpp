@@ -1,7 +1,7 @@
 #include "engine/headless/headless_backend.h"
 
-#include "engine/camera.h"
-#include "engine/scene.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
 
 namespace engine {
 

@@ -8,10 +8,10 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/backend.h"
-#include "engine/headless/audio_recorder.h"
+#include "engine/app/backend.h"
+#include "engine/audio/audio_recorder.h"
 #include "engine/headless/software_canvas.h"
-#include "engine/input.h"
+#include "engine/input/input.h"
 
 namespace engine {
 

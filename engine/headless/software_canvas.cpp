@@ -3,10 +3,10 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
-#include "engine/log.h"
-#include "engine/render_device.h"
-#include "engine/screen.h"
-#include "engine/texture.h"
+#include "engine/app/log.h"
+#include "engine/render/render_device.h"
+#include "engine/app/screen.h"
+#include "engine/render/texture.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/geometry.h"
+#include "engine/scene/geometry.h"
 
 struct SDL_Surface;
 struct SDL_Renderer;

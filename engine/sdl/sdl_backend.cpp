@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/headless/audio_recorder.h"
-#include "engine/log.h"
-#include "engine/render_device.h"
-#include "engine/screen.h"
-#include "engine/texture.h"
+#include "engine/audio/audio_recorder.h"
+#include "engine/app/log.h"
+#include "engine/render/render_device.h"
+#include "engine/app/screen.h"
+#include "engine/render/texture.h"
 #include "engine/sdl/sdl_input.h"
 #include "engine/sdl/sdl_mixer.h"
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/backend.h"
-#include "engine/render_device.h"
+#include "engine/app/backend.h"
+#include "engine/render/render_device.h"
 
 struct SDL_Window;
 struct SDL_Renderer;

@@ -4,7 +4,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/input.h"
+#include "engine/input/input.h"
 
 namespace engine {
 

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "engine/log.h"
+#include "engine/app/log.h"
 
 namespace engine {
 

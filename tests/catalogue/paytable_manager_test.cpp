@@ -12,7 +12,7 @@
 #include "core/game.h"
 #include "core/post_man.h"
 #include "core/round_stakes.h"
-#include "engine/log.h"
+#include "engine/app/log.h"
 #include "presentation/screen_orientation_manager.h"
 #include "tests/support/msg_spy.h"
 #include "tests/support/test_world.h"

@@ -7,7 +7,7 @@
 #include "content/sounds.h"
 #include "core/audio_manager.h"
 #include "core/post_man.h"
-#include "engine/resources.h"
+#include "engine/app/resources.h"
 #include "tests/support/test_world.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/camera_audio_check.h"
-#include "engine/audio_listener.h"
+#include "engine/audio/audio_listener.h"
 #include "tests/support/test_world.h"
 
 namespace {

@@ -5,9 +5,9 @@
 
 #include "core/data.h"
 #include "core/post_man.h"
-#include "engine/camera.h"
-#include "engine/random.h"
-#include "engine/resources.h"
+#include "engine/render/camera.h"
+#include "engine/app/random.h"
+#include "engine/app/resources.h"
 #include "presentation/screen_orientation_manager.h"
 #include "tests/support/msg_spy.h"
 #include "tests/support/test_world.h"

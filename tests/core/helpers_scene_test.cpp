@@ -8,9 +8,9 @@
 
 #include "core/data.h"
 #include "core/helpers.h"
-#include "engine/log.h"
-#include "engine/renderer.h"
-#include "engine/scene.h"
+#include "engine/app/log.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scene.h"
 #include "tests/support/test_world.h"
 
 namespace {

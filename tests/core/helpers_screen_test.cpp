@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "core/helpers.h"
-#include "engine/camera.h"
-#include "engine/mesh.h"
-#include "engine/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh.h"
+#include "engine/app/screen.h"
 #include "presentation/screen_orientation_manager.h"
 #include "tests/support/test_world.h"
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/helpers.h"
-#include "engine/log.h"
-#include "engine/text_asset.h"
+#include "engine/app/log.h"
+#include "engine/text/text_asset.h"
 #include "presentation/orientation.h"
 #include "rewards/video_reward_type.h"
 

@@ -6,8 +6,8 @@
 
 #include "core/load_screen.h"
 #include "core/scene_load.h"
-#include "engine/sprite_renderer.h"
-#include "engine/text_mesh.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/text/text_mesh.h"
 #include "presentation/screen_orientation_manager.h"
 #include "tests/support/test_world.h"
 

@@ -9,8 +9,8 @@
 
 #include "core/data.h"
 #include "core/post_man.h"
-#include "engine/scene.h"
-#include "engine/text_mesh.h"
+#include "engine/scene/scene.h"
+#include "engine/text/text_mesh.h"
 #include "tests/support/test_world.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "core/dont_destroy_object.h"
 #include "core/post_man.h"
 #include "core/register_game_container.h"
-#include "engine/camera.h"
+#include "engine/render/camera.h"
 #include "tests/support/msg_spy.h"
 #include "tests/support/test_world.h"
 

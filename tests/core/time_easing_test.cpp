@@ -9,8 +9,8 @@
 #include "core/date_time.h"
 #include "core/easing.h"
 #include "core/my_time.h"
-#include "engine/scene.h"
-#include "engine/time.h"
+#include "engine/scene/scene.h"
+#include "engine/app/time.h"
 #include "tests/support/test_world.h"
 
 namespace {

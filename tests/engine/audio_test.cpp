@@ -7,9 +7,9 @@
 #include <limits>
 #include <memory>
 
-#include "engine/audio.h"
-#include "engine/audio_source.h"
-#include "engine/log.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_source.h"
+#include "engine/app/log.h"
 #include "engine/sdl/sdl_mixer.h"
 #include "tests/support/test_world.h"
 

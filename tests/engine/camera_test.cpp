@@ -3,9 +3,9 @@
 
 #include <glm/gtc/epsilon.hpp>
 
-#include "engine/camera.h"
-#include "engine/render_texture.h"
-#include "engine/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_texture.h"
+#include "engine/app/screen.h"
 #include "tests/support/test_world.h"
 
 namespace {

@@ -3,8 +3,8 @@
 // folded into [-90, 90].
 #include <gtest/gtest.h>
 
-#include "engine/object.h"
-#include "engine/scene.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // enable flags select, the nearest hit wins.
 #include <gtest/gtest.h>
 
-#include "engine/layer_mask.h"
-#include "engine/physics.h"
+#include "engine/scene/layer_mask.h"
+#include "engine/input/physics.h"
 #include "tests/support/test_world.h"
 
 namespace {

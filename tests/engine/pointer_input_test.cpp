@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/box_collider.h"
-#include "engine/box_collider_2d.h"
-#include "engine/camera.h"
-#include "engine/input.h"
-#include "engine/physics_2d_raycaster.h"
-#include "engine/physics_raycaster.h"
-#include "engine/screen.h"
+#include "engine/input/box_collider.h"
+#include "engine/input/box_collider_2d.h"
+#include "engine/render/camera.h"
+#include "engine/input/input.h"
+#include "engine/input/physics_2d_raycaster.h"
+#include "engine/input/physics_raycaster.h"
+#include "engine/app/screen.h"
 #include "tests/support/test_world.h"
 
 namespace {

@@ -5,17 +5,17 @@
 
 #include <cmath>
 
-#include "engine/camera.h"
-#include "engine/layer_mask.h"
-#include "engine/line_renderer.h"
-#include "engine/material.h"
-#include "engine/mesh_filter.h"
-#include "engine/mesh_renderer.h"
-#include "engine/render_texture.h"
-#include "engine/screen.h"
-#include "engine/sorting_layer.h"
-#include "engine/sprite_renderer.h"
-#include "engine/texture.h"
+#include "engine/render/camera.h"
+#include "engine/scene/layer_mask.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_filter.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_texture.h"
+#include "engine/app/screen.h"
+#include "engine/render/sorting_layer.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
 #include "tests/support/test_world.h"
 
 namespace {

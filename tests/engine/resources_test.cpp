@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/log.h"
-#include "engine/resources.h"
+#include "engine/app/log.h"
+#include "engine/app/resources.h"
 #include "tests/support/test_world.h"
 
 namespace {

@@ -5,12 +5,12 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "engine/camera.h"
-#include "engine/frame_loop.h"
-#include "engine/screen.h"
+#include "engine/render/camera.h"
+#include "engine/scene/frame_loop.h"
+#include "engine/app/screen.h"
 #include "engine/sdl/sdl_backend.h"
-#include "engine/sprite_renderer.h"
-#include "engine/texture.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
 
 namespace {
 

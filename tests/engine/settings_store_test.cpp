@@ -18,8 +18,8 @@
 #include <thread>
 #include <vector>
 
-#include "engine/log.h"
-#include "engine/sqlite_settings_store.h"
+#include "engine/app/log.h"
+#include "engine/storage/sqlite_settings_store.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 // the headless backend draws of them.
 #include <gtest/gtest.h>
 
-#include "engine/camera.h"
-#include "engine/font.h"
-#include "engine/screen.h"
-#include "engine/text_mesh.h"
+#include "engine/render/camera.h"
+#include "engine/text/font.h"
+#include "engine/app/screen.h"
+#include "engine/text/text_mesh.h"
 #include "tests/support/test_world.h"
 
 namespace {

@@ -2,13 +2,13 @@
 // screen's shape.
 #include <gtest/gtest.h>
 
-#include "engine/material.h"
-#include "engine/mesh_filter.h"
-#include "engine/mesh_renderer.h"
-#include "engine/screen.h"
-#include "engine/sprite.h"
-#include "engine/sprite_renderer.h"
-#include "engine/texture.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_filter.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/app/screen.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
 #include "tests/support/test_world.h"
 
 namespace {

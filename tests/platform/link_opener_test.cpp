@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/log.h"
+#include "engine/app/log.h"
 #include "platform/link_opener.h"
 
 namespace {

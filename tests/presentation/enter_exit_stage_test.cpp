@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/material.h"
-#include "engine/mesh_renderer.h"
-#include "engine/sprite_renderer.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "presentation/enter_exit_stage.h"
 #include "tests/support/test_world.h"
 

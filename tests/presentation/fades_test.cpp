@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/sprite_renderer.h"
-#include "engine/text_mesh.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/text/text_mesh.h"
 #include "presentation/enter_exit_stage.h"
 #include "presentation/fad_in_out.h"
 #include "presentation/on_screen_display.h"

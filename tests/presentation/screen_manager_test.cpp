@@ -1,8 +1,8 @@
 // Fitting a camera to the screen's shape, and objects to the camera's edges.
 #include <gtest/gtest.h>
 
-#include "engine/camera.h"
-#include "engine/screen.h"
+#include "engine/render/camera.h"
+#include "engine/app/screen.h"
 #include "presentation/screen_manager.h"
 #include "presentation/screen_orientation_manager.h"
 #include "tests/support/test_world.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/post_man.h"
-#include "engine/screen.h"
+#include "engine/app/screen.h"
 #include "presentation/screen_orientation_manager.h"
 #include "tests/support/msg_spy.h"
 #include "tests/support/test_world.h"

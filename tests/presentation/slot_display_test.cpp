@@ -6,9 +6,9 @@
 
 #include "core/data.h"
 #include "core/post_man.h"
-#include "engine/log.h"
-#include "engine/sprite_renderer.h"
-#include "engine/text_mesh.h"
+#include "engine/app/log.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/text/text_mesh.h"
 #include "presentation/register_display.h"
 #include "presentation/slot_display.h"
 #include "presentation/slot_display_manager.h"

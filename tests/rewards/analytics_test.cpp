@@ -9,7 +9,7 @@
 #include "core/data.h"
 #include "core/post_man.h"
 #include "platform/analytics_service.h"
-#include "engine/text_mesh.h"
+#include "engine/text/text_mesh.h"
 #include "rewards/analytics_manager.h"
 #include "rewards/korvo_analytics_privacy.h"
 #include "tests/support/msg_spy.h"

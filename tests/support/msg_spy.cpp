@@ -1,7 +1,7 @@
 #include "tests/support/msg_spy.h"
 
 #include "core/post_man.h"
-#include "engine/time.h"
+#include "engine/app/time.h"
 
 namespace testing_support {
 

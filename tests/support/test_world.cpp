@@ -1,8 +1,8 @@
 #include "tests/support/test_world.h"
 
-#include "engine/box_collider.h"
-#include "engine/box_collider_2d.h"
-#include "engine/camera.h"
+#include "engine/input/box_collider.h"
+#include "engine/input/box_collider_2d.h"
+#include "engine/render/camera.h"
 
 namespace testing_support {
 

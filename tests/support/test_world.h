@@ -3,12 +3,12 @@
 // in-memory settings store, and helpers to pump frames or seconds.
 #include <memory>
 
-#include "engine/application.h"
-#include "engine/frame_loop.h"
+#include "engine/app/application.h"
+#include "engine/scene/frame_loop.h"
 #include "engine/headless/headless_backend.h"
-#include "engine/scene.h"
-#include "engine/settings_store.h"
-#include "engine/time.h"
+#include "engine/scene/scene.h"
+#include "engine/storage/settings_store.h"
+#include "engine/app/time.h"
 
 namespace testing_support {
 

@@ -1,0 +1,24 @@
+#include "engine/app/log.h"
+
+#include <cstdio>
+
+namespace engine {
+namespace {
+Log::Sink& SinkRef() {
+  static Log::Sink sink;
+  return sink;
+}
+bool quietFlag = false;
+}  // namespace
+
+void Log::Write(LogLevel level, std::string_view text) {
+  if (SinkRef()) SinkRef()(level, text);
+  if (quietFlag) return;
+  const char* tag = level == LogLevel::Info ? "info" : level == LogLevel::Warning ? "warning" : "error";
+  std::fprintf(stderr, "[%s] %.*s\n", tag, static_cast<int>(text.size()), text.data());
+}
+
+void Log::SetSink(Sink sink) { SinkRef() = std::move(sink); }
+void Log::SetQuiet(bool quiet) { quietFlag = quiet; }
+
+}  // namespace engine

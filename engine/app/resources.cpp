@@ -1,0 +1,109 @@
+#include "engine/app/resources.h"
+
+#include <map>
+
+#include "engine/app/log.h"
+#include "engine/scene/scene.h"
+
+namespace engine {
+
+namespace {
+
+struct SheetEntry {
+  Resources::SpriteSheetMaker maker;
+  std::shared_ptr<const SpriteSheet> made;
+};
+
+struct ClipEntry {
+  Resources::ClipMaker maker;
+  std::vector<std::shared_ptr<AudioClip>> made;
+  bool isMade = false;
+};
+
+struct Registry {
+  std::map<std::string, std::shared_ptr<const Mould>, std::less<>> moulds;
+  std::map<std::string, SheetEntry, std::less<>> sheets;
+  std::map<std::string, ClipEntry, std::less<>> clips;
+};
+
+Registry& Get() {
+  static Registry registry;
+  return registry;
+}
+
+}  // namespace
+
+std::shared_ptr<Sprite> SpriteSheet::Find(std::string_view name) const {
+  for (const auto& sprite : sprites)
+    if (sprite && sprite->name == name) return sprite;
+  return nullptr;
+}
+
+void Resources::RegisterMould(const std::string& path, MouldBuilder builder) {
+  Get().moulds[path] = std::make_shared<const Mould>(Mould{path, std::move(builder)});
+}
+
+void Resources::RegisterSpriteSheet(const std::string& path, SpriteSheetMaker maker) {
+  Get().sheets[path] = SheetEntry{std::move(maker), nullptr};
+}
+
+void Resources::RegisterClips(const std::string& folder, ClipMaker maker) {
+  Get().clips[folder] = ClipEntry{std::move(maker), {}, false};
+}
+
+std::shared_ptr<const Mould> Resources::Load(const std::string& path) {
+  auto& moulds = Get().moulds;
+  if (auto it = moulds.find(path); it != moulds.end()) return it->second;
+  Log::Warning("no resource at " + path);
+  return nullptr;
+}
+
+std::shared_ptr<const SpriteSheet> Resources::LoadSpriteSheet(const std::string& path) {
+  auto& sheets = Get().sheets;
+  auto it = sheets.find(path);
+  if (it == sheets.end()) {
+    Log::Warning("no sprite sheet at " + path);
+    return nullptr;
+  }
+  SheetEntry& entry = it->second;
+  if (!entry.made) entry.made = std::make_shared<const SpriteSheet>(entry.maker ? entry.maker() : SpriteSheet{});
+  return entry.made;
+}
+
+std::vector<std::shared_ptr<AudioClip>> Resources::LoadAllClips(const std::string& folder) {
+  auto& clips = Get().clips;
+  auto it = clips.find(folder);
+  if (it == clips.end()) {
+    Log::Warning("no sound folder at " + folder);
+    return {};
+  }
+  ClipEntry& entry = it->second;
+  if (!entry.isMade) {
+    if (entry.maker) entry.made = entry.maker();
+    entry.isMade = true;
+  }
+  return entry.made;
+}
+
+GameObject* Resources::Instantiate(const Mould* mould, Transform* parent) {
+  if (!mould || !mould->build) {
+    Log::Warning("instantiate without a mould");
+    return nullptr;
+  }
+  Scene* scene = parent ? &parent->gameObject().scene() : Scene::Current();
+  if (!scene) {
+    Log::Warning("instantiate " + mould->path + " without a scene");
+    return nullptr;
+  }
+  GameObject* root = nullptr;
+  {
+    Scene::BuildScope scope(*scene);
+    root = mould->build(*scene, parent);
+  }  // the tree is complete: every Awake, then every OnEnable, runs here
+  if (!root) Log::Warning("mould " + mould->path + " built nothing");
+  return root;
+}
+
+void Resources::Clear() { Get() = Registry{}; }
+
+}  // namespace engine

@@ -1,0 +1,478 @@
+#include "engine/render/render_device.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include <SDL2/SDL.h>
+
+#include "engine/render/camera.h"
+#include "engine/app/log.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scene.h"
+#include "engine/render/sorting_layer.h"
+#include "engine/render/texture.h"
+#include "engine/render/viewport_clip.h"
+
+namespace engine {
+
+using namespace clip;
+
+namespace {
+
+// Never destroyed: textures released during static destruction still ask.
+std::vector<uint64_t>& LiveIds() {
+  static auto* ids = new std::vector<uint64_t>();
+  return *ids;
+}
+
+struct ProviderEntry {
+  RenderDevice::Provider fn;
+  const void* owner;
+};
+std::vector<ProviderEntry>& Providers() {
+  static auto* providers = new std::vector<ProviderEntry>();
+  return *providers;
+}
+
+uint8_t Byte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+SDL_Color ToSdl(const Color& c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+
+constexpr size_t kMaxBatchVertices = 1 << 16;
+
+}  // namespace
+
+// ---------------------------------------------------------------- DrawList
+
+void DrawList::Begin(const Camera& camera, Rect viewport, SDL_Renderer* sdl, RenderDevice* device) {
+  camera_ = &camera;
+  viewport_ = viewport;
+  sdl_ = sdl;
+  device_ = device;
+  view_ = camera.worldToCameraMatrix();
+  viewProjection_ = camera.projectionMatrix() * view_;
+  batchTexture_ = nullptr;
+  vertices_.clear();
+  indices_.clear();
+  drawCalls_ = 0;
+  triangles_ = 0;
+}
+
+float DrawList::PixelsPerUnit(const glm::vec3& world) const {
+  if (camera_->orthographic) return camera_->orthographicSize > 0.0f ? viewport_.height / (2.0f * camera_->orthographicSize) : 1.0f;
+  const float z = std::max((view_ * glm::vec4(world, 1.0f)).z, camera_->nearClipPlane);
+  return viewport_.height / (2.0f * z * std::tan(glm::radians(camera_->fieldOfView) * 0.5f));
+}
+
+void DrawList::Flush() {
+  if (!indices_.empty()) {
+    SDL_RenderGeometry(sdl_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
+    ++drawCalls_;
+    triangles_ += static_cast<int>(indices_.size() / 3);
+  }
+  vertices_.clear();
+  indices_.clear();
+}
+
+void DrawList::AddQuad(Texture* texture, const glm::mat4& model, const DrawVertex quad[4]) {
+  static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+  Add(texture, model, quad, 4, kQuad, 6);
+}
+
+void DrawList::Add(Texture* texture, const glm::mat4& model, const DrawVertex* vertices, size_t count,
+                   const int* indices, size_t indexCount) {
+  if (count == 0 || indexCount < 3) return;
+  SDL_Texture* sdlTexture = nullptr;
+  if (texture) {
+    sdlTexture = texture->DeviceTexture(*device_);
+    if (!sdlTexture) return;
+  }
+  if (sdlTexture != batchTexture_ || vertices_.size() + count > kMaxBatchVertices) {
+    Flush();
+    batchTexture_ = sdlTexture;
+  }
+  const bool repeat = texture && texture->wrapMode == TextureWrapMode::Repeat;
+
+  // Every vertex through model, view and projection, into pixels of the viewport
+  // (SDL's y runs down).
+  const glm::mat4 mvp = viewProjection_ * model;
+  transformed_.resize(count);
+  valid_.resize(count);
+  const float vw = viewport_.width, vh = viewport_.height;
+  for (size_t i = 0; i < count; ++i) {
+    const DrawVertex& in = vertices[i];
+    const glm::vec4 clip = mvp * glm::vec4(in.position, 1.0f);
+    SDL_Vertex& out = transformed_[i];
+    valid_[i] = clip.w > 1e-6f;
+    const float invW = valid_[i] ? 1.0f / clip.w : 0.0f;
+    out.position = {(clip.x * invW + 1.0f) * 0.5f * vw, (1.0f - clip.y * invW) * 0.5f * vh};
+    out.color = ToSdl(in.color);
+    out.tex_coord = {in.uv.x, 1.0f - in.uv.y};
+  }
+
+  // SDL refuses a whole draw when any vertex, used or not, has a texture
+  // coordinate outside 0..1: the batch's copies are pulled in; triangles that
+  // reach outside are cut or clamped from the unclamped `transformed_`.
+  const int base = static_cast<int>(vertices_.size());
+  const bool textured = sdlTexture != nullptr;
+  vertices_.insert(vertices_.end(), transformed_.begin(), transformed_.end());
+  for (size_t i = static_cast<size_t>(base); i < vertices_.size(); ++i) ClampUv(vertices_[i]);
+  for (size_t t = 0; t + 2 < indexCount; t += 3) {
+    int i0 = indices[t], i1 = indices[t + 1], i2 = indices[t + 2];
+    if (i0 < 0 || i1 < 0 || i2 < 0 || static_cast<size_t>(std::max({i0, i1, i2})) >= count) continue;
+    if (t + 5 < indexCount && indices[t + 3] == i0 && indices[t + 4] == i2 && indices[t + 5] >= 0 &&
+        static_cast<size_t>(indices[t + 5]) < count) {
+      const int b = i1, d = indices[t + 5];
+      // A rectangle reaching past the viewport is cut as a rectangle, which keeps
+      // SDL's fast copy for it.
+      if (valid_[static_cast<size_t>(i0)] && valid_[static_cast<size_t>(b)] && valid_[static_cast<size_t>(i2)] &&
+          valid_[static_cast<size_t>(d)]) {
+        const SDL_Vertex corners[4] = {transformed_[static_cast<size_t>(i0)], transformed_[static_cast<size_t>(b)],
+                                       transformed_[static_cast<size_t>(i2)], transformed_[static_cast<size_t>(d)]};
+        if (AddClippedRect(corners, textured)) {
+          t += 3;
+          continue;
+        }
+      }
+      // A quad (a, b, c) (a, c, d) is split along the diagonal from its top-left
+      // to its bottom-right corner on screen: SDL's software renderer recognises
+      // such pairs as rectangles and copies them, many times faster than triangles.
+      const SDL_FPoint a = transformed_[static_cast<size_t>(i0)].position;
+      const SDL_FPoint c = transformed_[static_cast<size_t>(i2)].position;
+      if ((c.x - a.x) * (c.y - a.y) < 0.0f) {
+        quad_[0] = b, quad_[1] = i2, quad_[2] = d, quad_[3] = b, quad_[4] = d, quad_[5] = i0;
+        AddTriangles(quad_, 6, base, repeat, textured);
+        t += 3;
+        continue;
+      }
+    }
+    AddTriangles(&indices[t], 3, base, repeat, textured);
+  }
+}
+
+void DrawList::AddTriangles(const int* tris, size_t n, int base, bool repeat, bool textured) {
+  const float vw = viewport_.width, vh = viewport_.height;
+  for (size_t t = 0; t + 2 < n; t += 3) {
+    const int i0 = tris[t], i1 = tris[t + 1], i2 = tris[t + 2];
+    // Behind the camera: dropped (the game draws nothing that crosses the camera plane).
+    if (!valid_[static_cast<size_t>(i0)] || !valid_[static_cast<size_t>(i1)] || !valid_[static_cast<size_t>(i2)]) continue;
+    const SDL_Vertex tri[3] = {transformed_[static_cast<size_t>(i0)], transformed_[static_cast<size_t>(i1)],
+                               transformed_[static_cast<size_t>(i2)]};
+    if (OutsideViewport(tri, 3, vw, vh)) continue;
+    const bool inRange =
+        !textured || (InUnitRange(tri[0].tex_coord) && InUnitRange(tri[1].tex_coord) && InUnitRange(tri[2].tex_coord));
+    // A triangle within the guard band goes whole.
+    if (WithinViewport(tri, 3, vw, vh, {kGuardBand, kGuardBand})) {
+      if (inRange) {
+        // Shared vertices keep quads recognisable to the software renderer, which
+        // copies them as rectangles.
+        indices_.push_back(base + i0);
+        indices_.push_back(base + i1);
+        indices_.push_back(base + i2);
+      } else if (repeat) {
+        EmitRepeated(tri, 3);
+      } else {
+        EmitClamped(tri, 3);
+      }
+      continue;
+    }
+    // Farther out only the part in the viewport is handed over.
+    SDL_Vertex poly[kMaxPolygon];
+    std::copy(tri, tri + 3, poly);
+    const int m = ClipToViewport(poly, 3, vw, vh);
+    if (m < 3) continue;
+    if (textured && !inRange && repeat) {
+      EmitRepeated(poly, m);
+    } else {
+      EmitClamped(poly, m);
+    }
+  }
+}
+
+bool DrawList::AddClippedRect(const SDL_Vertex* q, bool textured) {
+  const float vw = viewport_.width, vh = viewport_.height;
+  if (WithinViewport(q, 4, vw, vh, {kEdgeSlack, kEdgeSlack})) return false;
+  // An axis-aligned rectangle on screen, its texture running along the axes, of
+  // one colour: what SDL copies as a rectangle. Anything else is cut as triangles.
+  const float tol = 0.01f + 1e-6f * std::max(std::abs(q[0].position.x - q[2].position.x),
+                                              std::abs(q[0].position.y - q[2].position.y));
+  constexpr float kUvTol = 1e-5f;
+  auto sameX = [&](int i, int j) {
+    return SameFloat(q[i].position.x, q[j].position.x, tol) && SameFloat(q[i].tex_coord.x, q[j].tex_coord.x, kUvTol);
+  };
+  auto sameY = [&](int i, int j) {
+    return SameFloat(q[i].position.y, q[j].position.y, tol) && SameFloat(q[i].tex_coord.y, q[j].tex_coord.y, kUvTol);
+  };
+  const bool rect = (sameY(0, 1) && sameX(1, 2) && sameY(2, 3) && sameX(3, 0)) ||
+                    (sameX(0, 1) && sameY(1, 2) && sameX(2, 3) && sameY(3, 0));
+  if (!rect) return false;
+  for (int k = 1; k < 4; ++k)
+    if (!SameColor(q[k].color, q[0].color)) return false;
+  if (textured)
+    for (int k = 0; k < 4; ++k)
+      if (!InUnitRange(q[k].tex_coord)) return false;
+
+  // Corners 0 and 2 are opposite: each axis runs between them.
+  int texW = 0, texH = 0;
+  if (textured && SDL_QueryTexture(batchTexture_, nullptr, nullptr, &texW, &texH) != 0) return false;
+  const bool flipX = q[0].position.x > q[2].position.x, flipY = q[0].position.y > q[2].position.y;
+  const SDL_Vertex& left = flipX ? q[2] : q[0];
+  const SDL_Vertex& right = flipX ? q[0] : q[2];
+  const SDL_Vertex& top = flipY ? q[2] : q[0];
+  const SDL_Vertex& bottom = flipY ? q[0] : q[2];
+  Span xs[3], ys[3];
+  const int nx = SplitAxis(left.position.x, right.position.x, std::clamp(left.tex_coord.x, 0.0f, 1.0f) * texW,
+                           std::clamp(right.tex_coord.x, 0.0f, 1.0f) * texW, vw, texW, xs);
+  const int ny = SplitAxis(top.position.y, bottom.position.y, std::clamp(top.tex_coord.y, 0.0f, 1.0f) * texH,
+                           std::clamp(bottom.tex_coord.y, 0.0f, 1.0f) * texH, vh, texH, ys);
+  // Each piece as corners top-left, top-right, bottom-right, bottom-left, split
+  // along the diagonal SDL takes for a rectangle.
+  const SDL_Color color = q[0].color;
+  for (int j = 0; j < ny; ++j) {
+    for (int i = 0; i < nx; ++i) {
+      const Span& x = xs[i];
+      const Span& y = ys[j];
+      const int base = static_cast<int>(vertices_.size());
+      vertices_.push_back({{x.from, y.from}, color, {x.uvFrom, y.uvFrom}});
+      vertices_.push_back({{x.to, y.from}, color, {x.uvTo, y.uvFrom}});
+      vertices_.push_back({{x.to, y.to}, color, {x.uvTo, y.uvTo}});
+      vertices_.push_back({{x.from, y.to}, color, {x.uvFrom, y.uvTo}});
+      for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + k);
+    }
+  }
+  return true;
+}
+
+// A convex polygon as a fan, its texture coordinates clamped to 0..1.
+void DrawList::EmitClamped(const SDL_Vertex* poly, int n) {
+  const int base = static_cast<int>(vertices_.size());
+  for (int k = 0; k < n; ++k) {
+    SDL_Vertex v = poly[k];
+    ClampUv(v);
+    vertices_.push_back(v);
+  }
+  for (int k = 1; k + 1 < n; ++k) {
+    indices_.push_back(base);
+    indices_.push_back(base + k);
+    indices_.push_back(base + k + 1);
+  }
+}
+
+// SDL samples only texture coordinates in 0..1, so a repeating texture is drawn by
+// cutting the polygon along the texture's whole-number lines and shifting each
+// piece back into 0..1.
+void DrawList::EmitRepeated(const SDL_Vertex* poly, int n) {
+  float minU = poly[0].tex_coord.x, maxU = minU, minV = poly[0].tex_coord.y, maxV = minV;
+  for (int k = 1; k < n; ++k) {
+    minU = std::min(minU, poly[k].tex_coord.x);
+    maxU = std::max(maxU, poly[k].tex_coord.x);
+    minV = std::min(minV, poly[k].tex_coord.y);
+    maxV = std::max(maxV, poly[k].tex_coord.y);
+  }
+  const int u0 = static_cast<int>(std::floor(minU + kUvSlack)), u1 = static_cast<int>(std::ceil(maxU - kUvSlack));
+  const int v0 = static_cast<int>(std::floor(minV + kUvSlack)), v1 = static_cast<int>(std::ceil(maxV - kUvSlack));
+  // A runaway tiling would cut thousands of pieces: draw it clamped instead.
+  if (static_cast<long>(u1 - u0) * static_cast<long>(v1 - v0) > 4096) {
+    EmitClamped(poly, n);
+    return;
+  }
+  SDL_Vertex a[kMaxPolygon], b[kMaxPolygon];
+  for (int cu = u0; cu < u1; ++cu) {
+    for (int cv = v0; cv < v1; ++cv) {
+      std::copy(poly, poly + n, a);
+      int m = ClipPolygon(a, n, b, kU, static_cast<float>(cu), true);
+      m = ClipPolygon(b, m, a, kU, static_cast<float>(cu + 1), false);
+      m = ClipPolygon(a, m, b, kV, static_cast<float>(cv), true);
+      m = ClipPolygon(b, m, a, kV, static_cast<float>(cv + 1), false);
+      if (m < 3) continue;
+      for (int k = 0; k < m; ++k) {
+        a[k].tex_coord.x -= static_cast<float>(cu);
+        a[k].tex_coord.y -= static_cast<float>(cv);
+      }
+      EmitClamped(a, m);
+    }
+  }
+}
+
+// ---------------------------------------------------------------- RenderDevice
+
+RenderDevice::RenderDevice(SDL_Renderer* renderer) : renderer_(renderer) {
+  static uint64_t nextId = 1;
+  id_ = nextId++;
+  LiveIds().push_back(id_);
+}
+
+RenderDevice::~RenderDevice() {
+  auto& ids = LiveIds();
+  ids.erase(std::remove(ids.begin(), ids.end(), id_), ids.end());
+  if (current_ == this) current_ = nullptr;
+}
+
+bool RenderDevice::IsAlive(uint64_t id) {
+  if (id == 0) return false;
+  const auto& ids = LiveIds();
+  return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+void RenderDevice::SetProvider(Provider provider, const void* owner) {
+  ClearProvider(owner);
+  Providers().push_back({std::move(provider), owner});
+}
+
+void RenderDevice::ClearProvider(const void* owner) {
+  auto& p = Providers();
+  p.erase(std::remove_if(p.begin(), p.end(), [owner](const ProviderEntry& e) { return e.owner == owner; }), p.end());
+}
+
+RenderDevice* RenderDevice::Acquire() {
+  if (current_) return current_;
+  auto& p = Providers();
+  if (!p.empty()) return p.back().fn();
+  return nullptr;
+}
+
+glm::ivec2 RenderDevice::outputSize() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return {w, h};
+}
+
+int RenderDevice::maxTextureSize() const {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer_, &info) != 0) return 0;
+  return std::max(info.max_texture_width, info.max_texture_height);
+}
+
+void RenderDevice::RenderFrame(Scene& scene) {
+  frame_ = {};
+  cameras_.clear();
+  scene.ForEachActive<Camera>([this](Camera& c) { cameras_.push_back(&c); });
+  std::stable_sort(cameras_.begin(), cameras_.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+
+  // Pictures first, so the screen's cameras can show them in this same frame.
+  for (Camera* c : cameras_) {
+    if (!c->targetTexture) continue;
+    if (SDL_Texture* target = c->targetTexture->DeviceTarget(*this))
+      DrawCamera(*c, target, {c->targetTexture->width(), c->targetTexture->height()});
+  }
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_RenderSetViewport(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  const SDL_Color empty = ToSdl(emptyScreenColor);
+  SDL_SetRenderDrawColor(renderer_, empty.r, empty.g, empty.b, 255);
+  SDL_RenderClear(renderer_);
+  const glm::ivec2 size = outputSize();
+  for (Camera* c : cameras_)
+    if (!c->targetTexture) DrawCamera(*c, nullptr, size);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_RenderSetViewport(renderer_, nullptr);
+  lastFrame_ = frame_;
+}
+
+void RenderDevice::RenderCamera(Camera& camera) {
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  if (camera.targetTexture) {
+    if (SDL_Texture* target = camera.targetTexture->DeviceTarget(*this))
+      DrawCamera(camera, target, {camera.targetTexture->width(), camera.targetTexture->height()});
+  } else {
+    DrawCamera(camera, nullptr, outputSize());
+  }
+  SDL_SetRenderTarget(renderer_, previous);
+  SDL_RenderSetViewport(renderer_, nullptr);
+}
+
+void RenderDevice::DrawCamera(Camera& camera, SDL_Texture* target, glm::ivec2 targetSize) {
+  SDL_SetRenderTarget(renderer_, target);
+  auto listeners = [&camera](auto call) {
+    for (const auto& c : camera.gameObject().components())
+      if (auto* l = dynamic_cast<CameraListener*>(c.get())) call(*l);
+  };
+  listeners([&](CameraListener& l) { l.OnPreCull(camera); });
+
+  // The viewport in the target's pixels, SDL's origin at the top left.
+  const Rect pr = camera.pixelRect();
+  SDL_Rect vp{static_cast<int>(std::lround(pr.x)),
+              static_cast<int>(std::lround(static_cast<float>(targetSize.y) - (pr.y + pr.height))),
+              static_cast<int>(std::lround(pr.width)), static_cast<int>(std::lround(pr.height))};
+  if (vp.w <= 0 || vp.h <= 0) return;
+  SDL_RenderSetViewport(renderer_, &vp);
+  if (camera.clearFlags == Camera::ClearFlags::SolidColor) {
+    const SDL_Color bg = ToSdl(camera.backgroundColor);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, bg.a);
+    SDL_RenderFillRect(renderer_, nullptr);
+  }
+  listeners([&](CameraListener& l) { l.OnPreRender(camera); });
+
+  // What this camera sees, in drawing order.
+  items_.clear();
+  const glm::mat4 view = camera.worldToCameraMatrix();
+  const glm::mat4 viewProjection = camera.projectionMatrix() * view;
+  int sequence = 0;
+  camera.gameObject().scene().ForEachActive<Renderer>([&](Renderer& r) {
+    if (!camera.Sees(r.gameObject().layer)) return;
+    const Bounds b = r.bounds();
+    // Outside the view volume when all eight corners lie beyond one clip plane.
+    int outside[6] = {0, 0, 0, 0, 0, 0};
+    const glm::vec3 lo = b.min(), hi = b.max();
+    for (int k = 0; k < 8; ++k) {
+      const glm::vec3 p((k & 1) ? hi.x : lo.x, (k & 2) ? hi.y : lo.y, (k & 4) ? hi.z : lo.z);
+      const glm::vec4 c = viewProjection * glm::vec4(p, 1.0f);
+      outside[0] += c.x < -c.w;
+      outside[1] += c.x > c.w;
+      outside[2] += c.y < -c.w;
+      outside[3] += c.y > c.w;
+      outside[4] += c.z < 0.0f;
+      outside[5] += c.z > c.w;
+    }
+    for (int o : outside)
+      if (o == 8) return;
+    const float depth = (view * glm::vec4(b.center, 1.0f)).z;
+    items_.push_back({SortingLayer::GetLayerValueFromName(r.sortingLayerName), r.sortingOrder, depth, sequence++, &r});
+  });
+  std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    if (a.order != b.order) return a.order < b.order;
+    if (a.depth != b.depth) return a.depth > b.depth;  // farther first
+    return a.sequence < b.sequence;
+  });
+
+  list_.Begin(camera, Rect{static_cast<float>(vp.x), static_cast<float>(vp.y), static_cast<float>(vp.w),
+                           static_cast<float>(vp.h)},
+              renderer_, this);
+  for (const Item& item : items_) item.renderer->Render(list_);
+  list_.Flush();
+  listeners([&](CameraListener& l) { l.OnPostRender(camera); });
+
+  ++frame_.cameras;
+  frame_.renderers += static_cast<int>(items_.size());
+  frame_.drawCalls += list_.drawCalls_;
+  frame_.triangles += list_.triangles_;
+}
+
+bool RenderDevice::ReadPixels(RenderTexture* source, Rect& rect, std::vector<uint32_t>& out) {
+  SDL_Texture* target = source ? source->DeviceTarget(*this) : nullptr;
+  if (source && !target) return false;
+  const glm::ivec2 size = source ? glm::ivec2(source->width(), source->height()) : outputSize();
+  const int x0 = std::clamp(static_cast<int>(std::floor(rect.x)), 0, size.x);
+  const int y0 = std::clamp(static_cast<int>(std::floor(rect.y)), 0, size.y);
+  const int x1 = std::clamp(static_cast<int>(std::floor(rect.x + rect.width)), 0, size.x);
+  const int y1 = std::clamp(static_cast<int>(std::floor(rect.y + rect.height)), 0, size.y);
+  rect = {static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0), static_cast<float>(y1 - y0)};
+  if (x1 <= x0 || y1 <= y0) return false;
+  out.resize(static_cast<size_t>(x1 - x0) * static_cast<size_t>(y1 - y0));
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  SDL_SetRenderTarget(renderer_, target);
+  SDL_RenderSetViewport(renderer_, nullptr);
+  const SDL_Rect r{x0, size.y - y1, x1 - x0, y1 - y0};
+  const bool ok = SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_ARGB8888, out.data(), (x1 - x0) * 4) == 0;
+  if (!ok) Log::Error(std::string("ReadPixels: ") + SDL_GetError());
+  SDL_SetRenderTarget(renderer_, previous);
+  SDL_RenderSetViewport(renderer_, nullptr);
+  return ok;
+}
+
+}  // namespace engine

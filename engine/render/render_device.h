@@ -1,0 +1,156 @@
+#pragma once
+// The one draw path of the engine, for the window and the headless backend alike:
+// an SDL_Renderer drawing textured triangles (SDL_RenderGeometry). Cameras and
+// renderers stay on the CPU side: every vertex is taken through the camera's
+// view-projection here, and triangles are batched per texture. What reaches past
+// the camera's viewport is clipped to it first (SDL's software renderer works over
+// a shape's whole extent, on or off screen), rectangles as rectangles so they keep
+// SDL's fast copy.
+//
+// A backend makes the device for its SDL_Renderer and makes it current; code
+// that renders on request (Camera::Render, Texture::ReadPixels) uses Acquire(),
+// which asks the backend for its device when none is current yet.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include <SDL2/SDL_render.h>
+#include <glm/glm.hpp>
+
+#include "engine/scene/geometry.h"
+
+namespace engine {
+
+class Camera;
+class RenderDevice;
+class Renderer;
+class RenderTexture;
+class Scene;
+class Texture;
+
+// One vertex as renderers hand it over: a position in the renderer's local space,
+// a texture coordinate (0..1, v up; outside 0..1 repeats when the texture does)
+// and a colour.
+struct DrawVertex {
+  glm::vec3 position{0.0f};
+  glm::vec2 uv{0.0f};
+  Color color{};
+};
+
+// What a renderer sees while it draws for one camera.
+class DrawList {
+ public:
+  const Camera& camera() const { return *camera_; }
+  // Pixels of the target per world unit at a world point (picks text raster sizes).
+  float PixelsPerUnit(const glm::vec3& world) const;
+  // Triangles in local space; `model` takes them to world space. A null texture
+  // draws vertex colours only.
+  void Add(Texture* texture, const glm::mat4& model, const DrawVertex* vertices, size_t count, const int* indices,
+           size_t indexCount);
+  // A quad of corners 0-1-2-3 (triangles 0-1-2 and 0-2-3).
+  void AddQuad(Texture* texture, const glm::mat4& model, const DrawVertex quad[4]);
+
+ private:
+  friend class RenderDevice;
+  void Begin(const Camera& camera, Rect viewport, SDL_Renderer* sdl, RenderDevice* device);
+  void Flush();
+  void AddTriangles(const int* tris, size_t n, int base, bool repeat, bool textured);
+  // Corners a-b-c-d of a quad: false when it is not a screen rectangle reaching
+  // past the viewport (then it goes as triangles); else drawn clipped, or dropped.
+  bool AddClippedRect(const SDL_Vertex* corners, bool textured);
+  void EmitClamped(const SDL_Vertex* poly, int n);
+  void EmitRepeated(const SDL_Vertex* poly, int n);
+
+  const Camera* camera_ = nullptr;
+  RenderDevice* device_ = nullptr;
+  SDL_Renderer* sdl_ = nullptr;
+  Rect viewport_{};
+  glm::mat4 view_{1.0f};
+  glm::mat4 viewProjection_{1.0f};
+  SDL_Texture* batchTexture_ = nullptr;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+  std::vector<SDL_Vertex> transformed_;
+  std::vector<uint8_t> valid_;
+  int quad_[6] = {0, 0, 0, 0, 0, 0};
+  int drawCalls_ = 0;
+  int triangles_ = 0;
+};
+
+// Draws implemented by camera components: told before culling, before drawing
+// and after drawing (multiple-inherit it on a component of the camera's object).
+class CameraListener {
+ public:
+  virtual ~CameraListener() = default;
+  virtual void OnPreCull(Camera& /*camera*/) {}
+  virtual void OnPreRender(Camera& /*camera*/) {}
+  virtual void OnPostRender(Camera& /*camera*/) {}
+};
+
+class RenderDevice {
+ public:
+  explicit RenderDevice(SDL_Renderer* renderer);  // does not own it
+  ~RenderDevice();
+  RenderDevice(const RenderDevice&) = delete;
+  RenderDevice& operator=(const RenderDevice&) = delete;
+
+  SDL_Renderer* sdl() const { return renderer_; }
+  uint64_t id() const { return id_; }
+  // The size of the default target (window drawable or headless surface).
+  glm::ivec2 outputSize() const;
+  // The largest texture side the device takes; 0 when it has no limit.
+  int maxTextureSize() const;
+
+  // A frame: the cameras that draw into textures, then the screen's cameras in
+  // depth order, over the screen cleared to `emptyScreenColor`.
+  void RenderFrame(Scene& scene);
+  // One camera now, into its target; the previous target is kept.
+  void RenderCamera(Camera& camera);
+
+  // Pixels of a rectangle (origin bottom left) of a render texture, or of the
+  // default target when `source` is null; rows top first, 0xAARRGGBB.
+  // The rectangle is clipped to the target (and rounded to whole pixels) in place.
+  bool ReadPixels(RenderTexture* source, Rect& rect, std::vector<uint32_t>& out);
+
+  struct Stats {
+    int cameras = 0;
+    int renderers = 0;
+    int drawCalls = 0;
+    int triangles = 0;
+  };
+  const Stats& lastFrame() const { return lastFrame_; }
+
+  // What shows where no camera draws: the table's green.
+  static inline Color emptyScreenColor = Color::FromBytes(12, 60, 36);
+
+  // The device in use, and the way to get one when none is current.
+  static RenderDevice* Current() { return current_; }
+  static void SetCurrent(RenderDevice* device) { current_ = device; }
+  using Provider = std::function<RenderDevice*()>;
+  static void SetProvider(Provider provider, const void* owner);
+  static void ClearProvider(const void* owner);
+  static RenderDevice* Acquire();
+  // Whether the device of that id still exists (its SDL textures are still valid).
+  static bool IsAlive(uint64_t id);
+
+ private:
+  struct Item {
+    int layer;
+    int order;
+    float depth;
+    int sequence;
+    Renderer* renderer;
+  };
+  void DrawCamera(Camera& camera, SDL_Texture* target, glm::ivec2 targetSize);
+
+  SDL_Renderer* renderer_;
+  uint64_t id_;
+  DrawList list_;
+  std::vector<Item> items_;
+  std::vector<Camera*> cameras_;
+  Stats frame_{};
+  Stats lastFrame_{};
+  static inline RenderDevice* current_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+// The settings store kept in one SQLite file: a table of text keys and text
+// values. Reads are served from memory; writes change memory at once and are
+// remembered as pending until Save writes them all in one transaction. A
+// process killed at any moment leaves the file holding the last completed
+// Save, because SQLite's rollback journal undoes a half-written transaction
+// the next time the file is opened.
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/storage/settings_store.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+class SqliteSettingsStore : public SettingsStore {
+ public:
+  // Opens (or creates) the store at `path` and loads it into memory. A file
+  // that is not a database, is corrupt or has an unreadable table is renamed
+  // to "<path>.broken-<UTC time>" (with a warning) and a fresh store is
+  // started in its place. Returns nullptr when no store can be opened at all;
+  // the caller then keeps its settings in memory.
+  static std::shared_ptr<SqliteSettingsStore> Open(const std::string& path);
+
+  ~SqliteSettingsStore() override;
+  SqliteSettingsStore(const SqliteSettingsStore&) = delete;
+  SqliteSettingsStore& operator=(const SqliteSettingsStore&) = delete;
+
+  bool HasKey(const std::string& key) const override;
+  std::string GetString(const std::string& key, const std::string& fallback = {}) const override;
+  void SetString(const std::string& key, const std::string& value) override;
+  void DeleteKey(const std::string& key) override;
+  void DeleteAll() override;
+  // Writes the changes made since the last successful Save in one
+  // transaction. On failure the changes stay pending for the next Save.
+  bool Save() override;
+
+  const std::string& path() const { return path_; }
+
+  struct Statements;  // the prepared statements of a save (defined in the .cpp)
+
+ private:
+  SqliteSettingsStore(std::string path, sqlite3* db, std::unique_ptr<Statements> statements,
+                      std::map<std::string, std::string> values);
+  bool WritePending();
+
+  std::string path_;
+  sqlite3* db_;
+  std::unique_ptr<Statements> statements_;
+  std::map<std::string, std::string> values_;
+  // Changes not yet on disk: a value to write, or nullopt for a delete.
+  std::map<std::string, std::optional<std::string>> pending_;
+  bool clearPending_ = false;  // DeleteAll since the last Save
+};
+
+}  // namespace engine
