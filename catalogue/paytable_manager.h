@@ -25,7 +25,7 @@ class PayTable;
 
 class PaytableManager : public MsgReceiver {
  public:
-  static inline PaytableManager* instance = nullptr;
+  static inline engine::Ref<PaytableManager> instance;  // empty once the manager is destroyed
   static inline const std::string kStoredKeyPrefix = "paytable_";
 
   // The catalogue asset; views, hands and cards read the win colours through it.

@@ -23,8 +23,8 @@ bool SelectorKeys::OnMessage(const brassmoor::Msg& msg) {
 void SelectorKeys::Update() {
   using engine::Input;
   using engine::KeyCode;
-  const brassmoor::Game* game = brassmoor::Game::instance;
-  brassmoor::GameSelector* wheel = brassmoor::GameSelector::instance;
+  const brassmoor::Game* game = brassmoor::Game::instance.get();
+  brassmoor::GameSelector* wheel = brassmoor::GameSelector::instance.get();
   if (popupOpen_ || !game || game->gameState != brassmoor::Game::GameState::MENU || !wheel ||
       !wheel->gameObject().activeInHierarchy())
     return;

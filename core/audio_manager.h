@@ -21,7 +21,7 @@ namespace brassmoor {
 
 class AudioManager : public MsgReceiver {
  public:
-  static inline AudioManager* instance = nullptr;
+  static inline engine::Ref<AudioManager> instance;  // empty once the manager is destroyed
   static constexpr int ONCE = -1;
 
   std::map<std::string, engine::Ref<engine::AudioSource>> soundList;

@@ -30,7 +30,7 @@ struct NumberFormat {
 
 class Data : public MsgReceiver {
  public:
-  static inline Data* instance = nullptr;
+  static inline engine::Ref<Data> instance;  // empty once the manager is destroyed
   // Shared switch of diagnostic logging; always false at run time.
   static inline bool isDebug = false;
 

@@ -140,7 +140,7 @@ void Data::RemoveDisplay(engine::GameObject* display) {
 }
 
 void Data::UpdateScoreDisplay(bool blink, int maxBlinkCount, float maxBlinkTime) {
-  SlotDisplayManager* manager = SlotDisplayManager::instance;
+  SlotDisplayManager* manager = SlotDisplayManager::instance.get();
   if (!manager) return;
   for (const auto& display : displayList_score) {
     if (!display) continue;
@@ -150,7 +150,7 @@ void Data::UpdateScoreDisplay(bool blink, int maxBlinkCount, float maxBlinkTime)
 }
 
 void Data::UpdateWinDisplay(bool blink, int maxBlinkCount, float maxBlinkTime) {
-  SlotDisplayManager* manager = SlotDisplayManager::instance;
+  SlotDisplayManager* manager = SlotDisplayManager::instance.get();
   if (!manager) return;
   for (const auto& display : displayList_win) {
     if (!display) continue;
@@ -160,7 +160,7 @@ void Data::UpdateWinDisplay(bool blink, int maxBlinkCount, float maxBlinkTime) {
 }
 
 void Data::UpdateScoreDisplayAndCount(bool blink, float countTime, int maxBlinkCount, float maxBlinkTime) {
-  SlotDisplayManager* manager = SlotDisplayManager::instance;
+  SlotDisplayManager* manager = SlotDisplayManager::instance.get();
   if (!manager) return;
   for (const auto& display : displayList_score) {
     if (!display) continue;
@@ -170,7 +170,7 @@ void Data::UpdateScoreDisplayAndCount(bool blink, float countTime, int maxBlinkC
 }
 
 void Data::SetDisplayBlinkColor() {
-  SlotDisplayManager* manager = SlotDisplayManager::instance;
+  SlotDisplayManager* manager = SlotDisplayManager::instance.get();
   if (!manager) return;
   for (const auto& display : displayList_win)
     if (display) manager->SetBlinkColor(display->name, winColor);

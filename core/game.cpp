@@ -42,7 +42,7 @@ void Game::Start() {
   SetupBlende();
   if (PostMan::instance) PostMan::instance->Register(this);
   gameState = GameState::START;
-  if (AnalyticsManager* analytics = AnalyticsManager::instance)
+  if (AnalyticsManager* analytics = AnalyticsManager::instance.get())
     for (const std::string& game : RawData::GetGameNameList()) analytics->UpdateCounter("gameName_" + game, 0);
 }
 
@@ -125,14 +125,14 @@ bool Game::OnMessage(const Msg& msg) {
       Send("IntroStart");
       isStart = false;
     }
-    if (LoadScreen* overlay = LoadScreen::instance) {
+    if (LoadScreen* overlay = LoadScreen::instance.get()) {
       overlay->GameIsReady();
       overlay->Hide();
     }
     HideBlende();
   } else if (key == "BetManagerSetupDone") {
     if (engine::GameObject* logo = gameLogo.get()) logo->SetActive(true);
-    if (LoadScreen* overlay = LoadScreen::instance) overlay->Hide();
+    if (LoadScreen* overlay = LoadScreen::instance.get()) overlay->Hide();
     HideBlende();
     Send("StartGame");
   } else if (key == "MenuButtonUp") {
@@ -148,7 +148,7 @@ bool Game::OnMessage(const Msg& msg) {
 }
 
 void Game::SelectGame(const Msg& msg) {
-  if (AudioManager* audio = AudioManager::instance) audio->ButtonClick();
+  if (AudioManager* audio = AudioManager::instance.get()) audio->ButtonClick();
   Send("ExitMenu");
   gameName = msg.type;
   static const std::string prefix = "SelectGame_";
@@ -162,7 +162,7 @@ void Game::SelectGame(const Msg& msg) {
     auto sheet = engine::Resources::LoadSpriteSheet("SpriteSheets/gameButtonsPortrait");
     gameLogoSprite = sheet ? sheet->Find(gameName) : nullptr;
   }
-  if (AudioManager* audio = AudioManager::instance) audio->PlaySound("0028_card_foley_08", AudioManager::ONCE);
+  if (AudioManager* audio = AudioManager::instance.get()) audio->PlaySound("0028_card_foley_08", AudioManager::ONCE);
   gameState = GameState::GAME;
   ShowBlende();
 }
@@ -195,7 +195,7 @@ void Game::InitCardGameContainer() {
 void Game::LoadMenu() {
   menuLoadTime = engine::Time::realtimeSinceStartup;
   Send("LoadMenu");
-  if (CardManager* table = CardManager::instance) table->ExitGame();
+  if (CardManager* table = CardManager::instance.get()) table->ExitGame();
   if (engine::GameObject* table = cardGameContainer.get()) table->SetActive(false);
   if (GameSelector* selector = gameSelector.get()) {
     selector->gameObject().SetActive(true);

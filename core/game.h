@@ -27,7 +27,7 @@ class Game : public MsgReceiver {
  public:
   enum class GameState { NOTHING = 0, MENU = 1, GAME = 2, START = 3, DOUBLEUP = 4 };
 
-  static inline Game* instance = nullptr;
+  static inline engine::Ref<Game> instance;  // empty once the manager is destroyed
 
   engine::Ref<engine::GameObject> cardGameContainer;
   engine::Ref<EnterExitStage> blendeAll;  // scene: the full-screen cover

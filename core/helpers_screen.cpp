@@ -19,7 +19,7 @@ constexpr float kDegToRad = 0.017453292f;
 // The layout is to be landscape while the device still reports another
 // orientation (during the turn, or LandscapeRight, which never equals the fold).
 bool IsSwapped() {
-  const ScreenOrientationManager* manager = ScreenOrientationManager::instance;
+  const ScreenOrientationManager* manager = ScreenOrientationManager::instance.get();
   if (!manager || Helpers::IsEditor()) return false;
   const Orientation layout = manager->screenOrientation();
   return Helpers::screenOrientation() != layout && layout != Orientation::Portrait;

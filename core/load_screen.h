@@ -25,7 +25,7 @@ class LoadScreen : public engine::Component {
  public:
   enum class LoadScreenType { NOTHING = 0, LOADING = 1, INIT = 2, SCREEN_ORIENTATION = 3 };
 
-  static inline LoadScreen* instance = nullptr;
+  static inline engine::Ref<LoadScreen> instance;  // empty once the manager is destroyed
   static inline const std::string kMainScene = "WySm_22a";
 
   LoadScreenType loadScreenType = LoadScreenType::NOTHING;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/ref.h"
 #include "core/msg.h"
 #include "core/msg_receiver.h"
 
@@ -18,7 +19,7 @@ namespace brassmoor {
 
 class PostMan : public engine::Component {
  public:
-  static inline PostMan* instance = nullptr;
+  static inline engine::Ref<PostMan> instance;  // empty once the manager is destroyed
   static constexpr int kStartPoolSize = 50;
 
   std::string tag = "PostMan";

@@ -111,7 +111,7 @@ void GameSelector::Setup() {
   maxLowerAngle_ = 0.0f;
   maxUpperAngle_ = static_cast<float>(std::max(count - 1, 0)) * angleRaster;
   startAngle = wheel->transform().localEulerAngles();
-  if (Data* data = Data::instance) movePixelThreshold = data->dpiFactor * 5.0f + data->sizeFactor * 3.0f;
+  if (Data* data = Data::instance.get()) movePixelThreshold = data->dpiFactor * 5.0f + data->sizeFactor * 3.0f;
   MakeButtons();
   state_ = GameSelectorState::WAIT;
   setupDone = true;
@@ -151,7 +151,7 @@ void GameSelector::MakeButtons() {
     buttonList.emplace_back(button);
   }
   int stored = kDefaultGameIndex;
-  if (Data* data = Data::instance)
+  if (Data* data = Data::instance.get())
     stored = data->LoadFromStashbook(StoredIndexKey(), kDefaultGameIndex);
   else
     stored = StashbookManager::LoadFromStashbook(StoredIndexKey(), kDefaultGameIndex);
@@ -542,7 +542,7 @@ GameButton* GameSelector::Button(int index) const {
 
 void GameSelector::SetLastCurrentGameIndex(int index) {
   lastCurrentGameIndex_ = index;
-  if (Data* data = Data::instance)
+  if (Data* data = Data::instance.get())
     data->SaveToStashbook(StoredIndexKey(), index);
   else
     StashbookManager::SaveToStashbook(StoredIndexKey(), index);

@@ -31,7 +31,7 @@ class GameSelector : public MsgReceiver {
  public:
   enum class GameSelectorState { NOTHING = 0, TOUCH = 1, SPIN = 2, WAIT = 3, MoveTo = 4 };
 
-  static inline GameSelector* instance = nullptr;
+  static inline engine::Ref<GameSelector> instance;  // empty once the manager is destroyed
   static constexpr int kDefaultGameIndex = 2;
 
   std::shared_ptr<const engine::Mould> buttonMould;  // scene: the tile template

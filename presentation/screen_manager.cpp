@@ -15,7 +15,7 @@ namespace brassmoor {
 bool ScreenManager::isCameraObject() const { return gameObject().GetComponent<engine::Camera>() != nullptr; }
 
 void ScreenManager::OnEnable() {
-  if (ScreenOrientationManager* som = ScreenOrientationManager::instance)
+  if (ScreenOrientationManager* som = ScreenOrientationManager::instance.get())
     som->RegisterOnSizeChanged(this, &ScreenManager::OnSizeChanged, isCameraObject() ? 0 : 1);
   if (!setupDone)
     Setup();
@@ -24,7 +24,7 @@ void ScreenManager::OnEnable() {
 }
 
 void ScreenManager::OnDisable() {
-  if (ScreenOrientationManager* som = ScreenOrientationManager::instance)
+  if (ScreenOrientationManager* som = ScreenOrientationManager::instance.get())
     som->RemoveOnSizeChanged(this, &ScreenManager::OnSizeChanged);
 }
 

@@ -24,7 +24,7 @@ const char* OrientationName(Orientation o);
 
 class ScreenOrientationManager : public MsgReceiver {
  public:
-  static inline ScreenOrientationManager* instance = nullptr;
+  static inline engine::Ref<ScreenOrientationManager> instance;  // empty once the manager is destroyed
   static inline const std::string kSettingKey = "ScreenOrientationManager_screenOrientationSetting";
 
   Orientation screenOrientationSetting = Orientation::Portrait;

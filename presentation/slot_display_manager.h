@@ -26,7 +26,7 @@ class SlotDisplay;
 
 class SlotDisplayManager : public MsgReceiver {
  public:
-  static inline SlotDisplayManager* instance = nullptr;
+  static inline engine::Ref<SlotDisplayManager> instance;  // empty once the manager is destroyed
 
   std::unordered_map<std::string, engine::Ref<SlotDisplay>> displayList;
   bool doInit = false;

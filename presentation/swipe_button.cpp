@@ -13,13 +13,13 @@ void SwipeButton::Start() {
 
 void SwipeButton::OnPointerDown() {
   held_ = true;
-  if (GameSelector* wheel = GameSelector::instance) wheel->OnSwipeButton(dir);
+  if (GameSelector* wheel = GameSelector::instance.get()) wheel->OnSwipeButton(dir);
   if (sr) sr->color = touchColor;
 }
 
 void SwipeButton::OnPointerUp() {
   held_ = false;
-  if (GameSelector* wheel = GameSelector::instance) wheel->OnSwipeButton(0);
+  if (GameSelector* wheel = GameSelector::instance.get()) wheel->OnSwipeButton(0);
   if (sr) sr->color = offColor;
 }
 

@@ -8,7 +8,7 @@
 namespace brassmoor {
 
 void WindowShapeWatcher::Update() {
-  ScreenOrientationManager* som = ScreenOrientationManager::instance;
+  ScreenOrientationManager* som = ScreenOrientationManager::instance.get();
   if (!som || !som->setupDone || som->isScreenChange || engine::Application::deviceType() != "Desktop") {
     pendingShape_ = 0;
     return;

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/scene/ref.h"
 #include "engine/scene/game_object.h"
 #include "platform/analytics_service.h"
 
@@ -14,7 +15,7 @@ namespace brassmoor {
 
 class AnalyticsManager : public engine::Component {
  public:
-  static inline AnalyticsManager* instance = nullptr;
+  static inline engine::Ref<AnalyticsManager> instance;  // empty once the manager is destroyed
   static inline const std::string kOptOutKey = "KorvoAnalytics_OptOutStatus";
 
   std::string _OS = "Unknown";

@@ -4,13 +4,14 @@
 // extra hands ready at start-up ("LastCardSetReady"), answers "InitGame" with
 // "MasterCardReady", and sends "CardManagerReady" one frame after
 // "PayTableReady". Replace it with the real controller.
+#include "engine/scene/ref.h"
 #include "core/msg_receiver.h"
 
 namespace brassmoor {
 
 class CardManager : public MsgReceiver {
  public:
-  static inline CardManager* instance = nullptr;
+  static inline engine::Ref<CardManager> instance;  // empty once the manager is destroyed
 
   bool initInNextUpdate = false;
 

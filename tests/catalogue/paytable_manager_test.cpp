@@ -375,7 +375,7 @@ TEST_F(PaytableManagerTest, SetOnShowsAndResetsOnlyWhenComingIntoSight) {
 TEST_F(PaytableManagerTest, SizeChangeListenerIsRegisteredOnce) {
   world.scene().CreateObject("ScreenOrientationManager")->AddComponent<brassmoor::ScreenOrientationManager>();
   RecordingView* view = AddView("PaytableSingle");
-  auto* orientation = brassmoor::ScreenOrientationManager::instance;
+  auto* orientation = brassmoor::ScreenOrientationManager::instance.get();
   ASSERT_NE(orientation, nullptr);
   const int before = orientation->listenerCount(PayTable::kSizeChangePriority);
   view->gameObject().SetActive(false);

@@ -75,7 +75,7 @@ class StartedGame : public ::testing::Test {
     return n;
   }
   // The first selector in the scene (the one of the current container).
-  GameSelector* Wheel() const { return GameSelector::instance; }
+  GameSelector* Wheel() const { return GameSelector::instance.get(); }
 
   TestWorld world;
   MsgSpy* spy = nullptr;
