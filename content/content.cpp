@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/double_up_content.h"
 #include "content/game_button_mould.h"
 #include "content/game_buttons.h"
 #include "content/scenes.h"
@@ -12,6 +13,7 @@ namespace content {
 void RegisterAll() {
   RegisterSounds();
   RegisterStageSprites();
+  RegisterDoubleUpContent();
   RegisterGameButtons();
   RegisterGameButtonMould();
   RegisterPortraitMould();

@@ -4,10 +4,23 @@
 
 namespace brassmoor::double_up_box {
 
+namespace {
+
+engine::SpriteRenderer* Sliced(engine::Renderer* r) {
+  auto* sprite = dynamic_cast<engine::SpriteRenderer*>(r);
+  return sprite && sprite->drawMode == engine::SpriteDrawMode::Sliced ? sprite : nullptr;
+}
+
+}  // namespace
+
 void SetSize(engine::Renderer* box, glm::vec2 size) {
-  auto* sprite = dynamic_cast<engine::SpriteRenderer*>(box);
-  if (!sprite || sprite->drawMode != engine::SpriteDrawMode::Sliced) return;
+  engine::SpriteRenderer* sprite = Sliced(box);
+  if (!sprite) return;
   sprite->size = glm::max(size, GetMinSize(box));
+  // A frame drawn around the box (a sliced child) keeps to its size.
+  for (engine::Transform* child : sprite->transform().children())
+    if (engine::SpriteRenderer* frame = Sliced(child->gameObject().GetComponent<engine::Renderer>()))
+      frame->size = sprite->size;
 }
 
 glm::vec2 GetMinSize(const engine::Renderer* box) {

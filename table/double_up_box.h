@@ -10,7 +10,8 @@ class Renderer;
 
 namespace brassmoor::double_up_box {
 
-// Sets the drawn size in the renderer's local units; nothing on a renderer
+// Sets the drawn size in the renderer's local units, and that of the frame
+// around it (a sliced sprite among its direct children); nothing on a renderer
 // that is not a sliced sprite.
 void SetSize(engine::Renderer* box, glm::vec2 size);
 // The smallest size the box can take: its borders side by side (local units);
