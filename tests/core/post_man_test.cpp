@@ -46,7 +46,7 @@ class Ear : public MsgReceiver {
 
 class Harness {
  public:
-  Harness() { postMan = world.scene().CreateObject("PostMan")->AddComponent<PostMan>(); }
+  Harness() { postMan = &world.postMan(); }
 
   Ear* Add(const std::string& name) {
     Ear* ear = world.scene().CreateObject(name)->AddComponent<Ear>(&heard);
@@ -98,7 +98,7 @@ TEST(PostMan, WakesWithFiftyRecordsAndClearsItsInstanceWhenDestroyed) {
 TEST(PostMan, ShowsItsPoolOnTheOptionalDiagnosticText) {
   TestWorld world;
   auto* text = world.scene().CreateObject("txtPostMan")->AddComponent<engine::TextMesh>();
-  auto* postMan = world.scene().CreateObject("PostMan")->AddComponent<PostMan>();
+  auto* postMan = &world.postMan();
   EXPECT_EQ(postMan->debugTxt.get(), text);
   EXPECT_EQ(text->text, "postMan = 50");
   std::vector<std::string> heard;
