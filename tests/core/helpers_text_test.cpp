@@ -10,7 +10,7 @@
 #include "core/helpers.h"
 #include "engine/app/log.h"
 #include "engine/text/text_asset.h"
-#include "presentation/orientation.h"
+#include "core/orientation.h"
 #include "rewards/video_reward_type.h"
 #include "tests/support/log_capture.h"
 
