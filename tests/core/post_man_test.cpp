@@ -325,6 +325,24 @@ TEST(PostMan, ReceiverDestroyedWithoutRemoveIsDroppedByTheNextMessage) {
   EXPECT_EQ(h.postMan->nameList, (Log{"A", "C"}));
 }
 
+TEST(PostMan, APassWithOnlyDestroyedReceiversDropsItsMessages) {
+  Harness h;
+  h.Register({"A", "B"});
+  h.world.scene().Destroy(&h["A"].gameObject());
+  h.world.scene().Destroy(&h["B"].gameObject());
+  h.world.Frame();
+  h.postMan->SendMessage("meantForTheDead");
+  h.world.Frame();
+  EXPECT_FALSE(h.AnyRecordActive()) << "the walk met only destroyed receivers and freed the record";
+  EXPECT_TRUE(h.postMan->objList.empty());
+  EXPECT_TRUE(h.postMan->nameList.empty());
+
+  h.Register({"C"});
+  h.postMan->SendMessage("next");
+  h.world.Frame();
+  EXPECT_EQ(h.Take(), (Log{"C:next"})) << "a newcomer never hears what was meant for the dead";
+}
+
 // What C does while it hears "m1": the receivers are A..E (registered in that
 // order, so the walk goes E, D, C, B, A) and "m1", "m2" are queued.
 struct WalkCase {
