@@ -17,6 +17,7 @@
 #include "engine/sdl/sdl_backend.h"
 #include "engine/storage/settings_store.h"
 #include "engine/storage/sqlite_settings_store.h"
+#include "presentation/screen_orientation_manager.h"
 
 namespace {
 
@@ -31,8 +32,8 @@ struct Options {
   bool landscape = false;
 };
 
-// The stored orientation setting of the stage (the orientation manager's key).
-const char* const kOrientationKey = "ScreenOrientationManager_screenOrientationSetting";
+// The stored orientation setting of the stage.
+const std::string& kOrientationKey = brassmoor::ScreenOrientationManager::kSettingKey;
 
 // The window's size. A desktop window does not turn, so its shape decides the
 // stage's orientation: a shape asked for on the command line replaces the

@@ -175,6 +175,8 @@ void Scene::RegisterSceneBuilder(const std::string& name, SceneBuilder builder) 
 
 bool Scene::HasSceneBuilder(const std::string& name) { return Builders().count(name) > 0; }
 
+void Scene::ClearSceneBuilders() { Builders().clear(); }
+
 bool Scene::LoadScene(const std::string& name) {
   auto it = Builders().find(name);
   if (it == Builders().end()) {

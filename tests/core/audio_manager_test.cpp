@@ -19,7 +19,7 @@ class AudioManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     content::RegisterSounds();
-    world.scene().CreateObject("PostMan")->AddComponent<PostMan>();
+    world.postMan();
     audio = world.scene().CreateObject("AudioManager")->AddComponent<AudioManager>();
     world.Frame();
   }

@@ -45,10 +45,6 @@ class RenderPixelsTest : public ::testing::Test {
     white = std::make_shared<engine::Texture>(10, 10, Color::White());
     square = engine::Sprite::Create(white, 10.0f);  // one world unit
   }
-  void TearDown() override {
-    engine::Screen::Reset();
-    engine::SortingLayer::Reset();
-  }
 
   engine::Camera* MakeCamera(const std::string& name, glm::vec3 position) {
     engine::GameObject* go = world.scene().CreateObject(name);

@@ -20,6 +20,7 @@
 
 #include "engine/app/log.h"
 #include "engine/storage/sqlite_settings_store.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -45,14 +46,8 @@ class SqliteSettingsStoreTest : public ::testing::Test {
     ASSERT_NE(mkdtemp(folder.data()), nullptr);
     dir = folder;
     path = dir / "settings.db";
-    engine::Log::SetQuiet(true);
-    engine::Log::SetSink([this](engine::LogLevel level, std::string_view text) {
-      if (level != engine::LogLevel::Info) problems.emplace_back(text);
-    });
   }
   void TearDown() override {
-    engine::Log::SetSink({});
-    engine::Log::SetQuiet(false);
     std::error_code ec;
     fs::remove_all(dir, ec);
   }
@@ -68,7 +63,9 @@ class SqliteSettingsStoreTest : public ::testing::Test {
 
   fs::path dir;
   fs::path path;
-  std::vector<std::string> problems;  // warning and error lines
+  // Warning and error lines.
+  std::vector<std::string> Problems() const { return log.Texts(engine::LogLevel::Warning); }
+  testing_support::LogCapture log;
 };
 
 TEST_F(SqliteSettingsStoreTest, SavedValuesSurviveAReopen) {
@@ -93,7 +90,7 @@ TEST_F(SqliteSettingsStoreTest, SavedValuesSurviveAReopen) {
   auto store = Open();
   EXPECT_EQ(store->GetString("Data_Bank"), "250");
   EXPECT_EQ(store->GetString("Data_SoundFx"), "True");
-  EXPECT_TRUE(problems.empty());
+  EXPECT_TRUE(Problems().empty());
 }
 
 TEST_F(SqliteSettingsStoreTest, DeletesPersist) {
@@ -208,14 +205,14 @@ TEST_F(SqliteSettingsStoreTest, UnreadableFileIsMovedAsideAndAFreshStoreStarts) 
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     for (const auto& entry : fs::directory_iterator(dir)) fs::remove(entry.path());
-    problems.clear();
+    log.Clear();
     c.make(path);
     const std::string original = ReadFile(path);
 
     auto store = Open();
     ASSERT_TRUE(store);
-    ASSERT_EQ(problems.size(), 1u);
-    EXPECT_NE(problems[0].find(path.string()), std::string::npos) << problems[0];
+    ASSERT_EQ(Problems().size(), 1u);
+    EXPECT_NE(Problems()[0].find(path.string()), std::string::npos) << Problems()[0];
     const auto broken = BrokenFiles();
     ASSERT_FALSE(broken.empty());
     EXPECT_EQ(ReadFile(broken[0]), original);  // the player's file is kept, untouched
@@ -240,12 +237,12 @@ TEST_F(SqliteSettingsStoreTest, EmptyFileIsAFreshStore) {
   store->SetString("k", "v");
   EXPECT_TRUE(store->Save());
   EXPECT_TRUE(BrokenFiles().empty());
-  EXPECT_TRUE(problems.empty());
+  EXPECT_TRUE(Problems().empty());
 }
 
 TEST_F(SqliteSettingsStoreTest, NoStoreWhereNoFileCanBeMade) {
   EXPECT_EQ(SqliteSettingsStore::Open((dir / "missing-folder" / "settings.db").string()), nullptr);
-  EXPECT_EQ(problems.size(), 1u);
+  EXPECT_EQ(Problems().size(), 1u);
   EXPECT_FALSE(fs::exists(dir / "missing-folder"));
 }
 
@@ -264,7 +261,7 @@ TEST_F(SqliteSettingsStoreTest, FailedSaveKeepsTheChangesForTheNextSave) {
   // transaction cannot start writing (this holds for root too).
   fs::rename(data, away);
   EXPECT_FALSE(store->Save());
-  EXPECT_EQ(problems.size(), 1u);
+  EXPECT_EQ(Problems().size(), 1u);
   EXPECT_EQ(store->GetString("new"), "2");
   EXPECT_FALSE(store->HasKey("old"));
   fs::rename(away, data);

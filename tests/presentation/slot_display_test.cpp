@@ -14,6 +14,7 @@
 #include "presentation/slot_display_manager.h"
 #include "presentation/slot_display_object.h"
 #include "tests/support/test_world.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ TEST(SlotDisplayFormat, WholeAmountsAndCents) {
 class SlotDisplayTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    world.scene().CreateObject("PostMan")->AddComponent<brassmoor::PostMan>();
+    world.postMan();
     registry = world.scene().CreateObject("SlotDisplayManager")->AddComponent<SlotDisplayManager>();
   }
 
@@ -192,13 +193,12 @@ TEST_F(SlotDisplayTest, DisabledDisplayLeavesTheRegistryAndItsBlink) {
 }
 
 TEST_F(SlotDisplayTest, UnknownNamesAreLoggedOnlyForUpdates) {
-  std::vector<std::string> lines;
-  engine::Log::SetSink([&](engine::LogLevel, std::string_view text) { lines.emplace_back(text); });
+  testing_support::LogCapture log;
   registry->UpdateNumber("nowhere", 5);
   registry->CountNumberToValue("nowhere", 5, 1.0f);
   registry->Blink("nowhere", 1, 1.0f);
   registry->UpdateNumber("nowhere", Decimal{1.5L});
-  engine::Log::SetSink({});
+  const std::vector<std::string> lines = log.Texts();
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0], "SlotDisplayManager ******************* updateNumber... display NOT in list - nowhere");
   EXPECT_EQ(lines[1], "SlotDisplayManager *******************  updateNumber... display NOT in list - nowhere");
