@@ -66,8 +66,7 @@ Scene::BuildScope::~BuildScope() {
 void Scene::Wake(Component* c) {
   if (c->awoken_) return;
   c->awoken_ = true;
-  // Unity-like: Awake runs even when the component is disabled, but not on an
-  // inactive object; such a component wakes when its object first becomes active.
+  // Awake runs once, whether or not the component is enabled or its object active.
   c->Awake();
 }
 
