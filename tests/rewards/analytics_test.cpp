@@ -155,11 +155,38 @@ TEST_F(AnalyticsTest, NothingIsSentWhileOptedOut) {
   manager->OnOptOutStatus("False");
   manager->SetAnalytics("SetVersion", false, {"1"});
   EXPECT_EQ(service->events.size(), 1u);
-  // Only "True" (in any case) opts out; other text, padded "True" included, does not.
-  manager->OnOptOutStatus(" True");
-  EXPECT_EQ(world.store().GetString(AnalyticsManager::kOptOutKey, ""), "False");
-  world.Frame();
-  EXPECT_FALSE(spy->Last("OnOptOutStatusChanged").info_bool);
+  // Privacy fails closed: only "False" (in any case) opts in; any other text,
+  // padded "False" included, opts out.
+  for (const char* text : {"NaN", "", " False", "0", "no"}) {
+    SCOPED_TRACE(text);
+    manager->OnOptOutStatus("false");
+    manager->OnOptOutStatus(text);
+    EXPECT_EQ(world.store().GetString(AnalyticsManager::kOptOutKey, ""), "True");
+    world.Frame();
+    EXPECT_TRUE(spy->Last("OnOptOutStatusChanged").info_bool);
+  }
+  service->events.clear();
+  manager->SetAnalytics("SetVersion", false, {"1"});
+  EXPECT_TRUE(service->events.empty());
+}
+
+// A stored status the game cannot read as a flag is taken as opted out; only a
+// missing one (the player never chose) or "False" lets events through.
+TEST_F(AnalyticsTest, AnUnreadableStoredOptOutSendsNothing) {
+  const struct {
+    const char* stored;  // nullptr: no stored status
+    bool sent;
+  } cases[] = {{nullptr, true}, {"False", true}, {" false ", true}, {"True", false},
+               {"NaN", false},  {"", false},      {"0", false},       {"Flase", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored ? c.stored : "(none)");
+    world.store().DeleteAll();
+    if (c.stored) world.store().SetString(AnalyticsManager::kOptOutKey, c.stored);
+    service->events.clear();
+    manager->SetAnalytics("SetVersion", false, {"1"});
+    EXPECT_EQ(service->events.size(), c.sent ? 1u : 0u);
+    EXPECT_EQ(AnalyticsManager::GetOptOutStatus(), !c.sent);
+  }
 }
 
 TEST_F(AnalyticsTest, WithoutDataTheOptOutIsAnnouncedButNotStored) {
@@ -221,6 +248,10 @@ TEST(KorvoAnalyticsPrivacyLabel, ShowsTheStoredStatusAndFollowsChanges) {
   world.store().SetString(brassmoor::AnalyticsManager::kOptOutKey, "False");
   labelObject->SetActive(true);
   EXPECT_EQ(text->text, "ON");
+  labelObject->SetActive(false);
+  world.store().SetString(brassmoor::AnalyticsManager::kOptOutKey, "NaN");
+  labelObject->SetActive(true);
+  EXPECT_EQ(text->text, "OFF") << "a status that is no flag counts as opted out";
 }
 
 }  // namespace
