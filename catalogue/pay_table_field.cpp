@@ -95,10 +95,12 @@ void PayTableField::Init(const std::string* type, int64_t number, const Paytable
   Paint(typeGradient_default, hsv(0.5f));
   Paint(numberBg_default, hsv(0.2f));
   Paint(numberGradient_default, hsv(0.1f));
-  Paint(typeBg_win, winColor);
+  // White names and counts stay readable on the brightest win colours.
+  const engine::Color winFace = hsv(std::min(v, 0.62f));
+  Paint(typeBg_win, winFace);
   Paint(numberBg_win, hsv(0.5f));
   Paint(numberGradient_win, hsv(0.35f));
-  Paint(counterBg, winColor);
+  Paint(counterBg, winFace);
   if (engine::TextMesh* name = typeTxt.get()) name->color = engine::Color::White();
   if (engine::TextMesh* pay = numberTxt.get()) pay->color = engine::Color::HSVToRGB(h, 0.39215f, 1.0f);
 

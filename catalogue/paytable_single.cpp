@@ -196,8 +196,9 @@ PaytableSingle::BoardSize PaytableSingle::ComputeBoardSize(bool portrait, float 
 glm::ivec2 PaytableSingle::TextureSize(float w, float h, float orthoSize, float aspect, int screenWidth,
                                        int screenHeight) {
   if (orthoSize <= 0.0f || aspect <= 0.0f) return {1, 1};
-  const float pw = std::floor(w / (2.0f * orthoSize * aspect) * static_cast<float>(screenWidth));
-  const float ph = std::floor(h / (2.0f * orthoSize) * static_cast<float>(screenHeight));
+  // Cut to whole pixels; the small lift keeps an exact 540 from rounding down to 539.
+  const float pw = std::floor(w / (2.0f * orthoSize * aspect) * static_cast<float>(screenWidth) + 1e-3f);
+  const float ph = std::floor(h / (2.0f * orthoSize) * static_cast<float>(screenHeight) + 1e-3f);
   int limit = 8192;
   if (engine::RenderDevice* device = engine::RenderDevice::Current(); device && device->maxTextureSize() > 0)
     limit = device->maxTextureSize();
@@ -353,7 +354,8 @@ void PaytableSingle::SetRowTextColor(int rowIndex, bool isSelected, int winColum
     } else if (isSelected) {
       color = noWin ? Hsv(win, 0.39215f, 1.0f) : theWin ? Color::White() : WithAlpha(Color::White(), 0.25f);
     } else if (noWin) {
-      color = WithAlpha(Color::White(), 0.25f);
+      // Dimmer than the chosen column, still readable at a glance.
+      color = WithAlpha(Color::White(), 0.45f);
     } else if (theWin) {
       float h = 0.0f, s = 0.0f, v = 0.0f;
       Color::RGBToHSV(win, h, s, v);

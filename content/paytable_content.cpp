@@ -35,10 +35,10 @@ const Color kGold = Color::FromBytes(240, 200, 90);
 constexpr float kPortraitBoardWidth = 14.6f;
 constexpr float kLandscapeBoardWidth = 16.0f;
 // A cell of the many-hands table at full width (landscape) and its height.
-constexpr float kCellWidth = 4.6f;
+constexpr float kCellWidth = 5.0f;
 constexpr float kCellBase = kCellWidth / 1.44f;  // the measuring box before its 1.44 × f
 constexpr float kCellHeight = 0.9f;
-constexpr float kTextEm = 0.3f;
+constexpr float kTextEm = 0.36f;
 
 int PaytableLayer() {
   static const int layer = engine::LayerMask::Define("paytable");
@@ -136,9 +136,9 @@ engine::GameObject* BuildField(engine::Scene& scene, engine::Transform* parent) 
   Sliced(scene, &counter->transform(), "counterRing", "roundFrame", {0.62f, 0.36f}, {0.0f, 0.0f, -0.005f},
          Color{0.0f, 0.0f, 0.0f, 0.5f}, 26);
 
-  build::Text(scene, c, "typeTxt", "", {0.0f, kCellHeight * 0.7f, -0.1f}, 0.27f, white, TextAnchor::MiddleCenter,
+  build::Text(scene, c, "typeTxt", "", {0.0f, kCellHeight * 0.7f, -0.1f}, 0.31f, white, TextAnchor::MiddleCenter,
               true, false, 25);
-  build::Text(scene, c, "numberTxt", "", {0.12f, 0.25f, -0.1f}, 0.3f, white, TextAnchor::MiddleCenter, true, false,
+  build::Text(scene, c, "numberTxt", "", {0.12f, 0.25f, -0.1f}, 0.34f, white, TextAnchor::MiddleCenter, true, false,
               25);
   Sliced(scene, c, "disableBg", "roundBox", {kCellBase, kCellHeight - 0.06f}, {0.0f, mid, -0.2f}, white, 28);
   cell->AddComponent<brassmoor::PayTableField>();

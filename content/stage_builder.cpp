@@ -111,7 +111,9 @@ void BuildTable(engine::Scene& scene, engine::Transform* root, engine::Camera* c
   build::Object(scene, t, "headerMarker", {l.headerMarker.x, l.headerMarker.y, 0.0f});
   build::Object(scene, t, "leftBorderMarker", {l.leftBorderMarker.x, l.leftBorderMarker.y, 0.0f});
   build::Object(scene, t, "marker_paytableSmall", {l.paytableMarker.x, l.paytableMarker.y, 0.0f});
-  build::Sprite(scene, t, "gameLogo", nullptr, {l.logoPos.x, l.logoPos.y, -2.0f}, Color::White(), 2);
+  build::Sprite(scene, t, "gameLogo", nullptr, {l.logoPos.x, l.logoPos.y, -16.0f}, Color::White(), 6)
+      ->transform()
+      .localScale = glm::vec3(l.portrait ? 0.55f : 0.7f);
   engine::GameObject* slots = build::Object(scene, t, "cardSlots", {l.slotsPos.x, l.slotsPos.y, 5.0f});
   for (int i = 0; i < 5; ++i)
     build::Sprite(scene, &slots->transform(), "slot" + std::to_string(i), StageSprite("cardSlot"),

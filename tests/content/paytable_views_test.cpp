@@ -2,6 +2,7 @@
 // driven by the messages and calls a round makes, in both orientations.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -185,7 +186,99 @@ void PaytableViews::HitsOnManyHands(int w, int h, const std::string& tag) {
   }
 }
 
+TEST_F(PaytableViews, ManyHandsColumnsSplitTheWinsAndFitTheSpace) {
+  Open(1280, 720, 7);
+  Bet(1, 10);
+  PaytableMulti* view = Multi();
+  ASSERT_TRUE(view && view->initDone);
+  const std::vector<std::string> full = manager->paytable;  // 13 wins
+  struct Case {
+    int wins, left, right;
+  };
+  for (const Case& c : {Case{9, 5, 4}, Case{10, 5, 5}, Case{13, 7, 6}}) {
+    manager->paytable.assign(full.begin(), full.begin() + c.wins * 6);
+    view->Init("Double Double Bonus");
+    int left = 0, right = 0;
+    for (const auto& ref : view->fieldList) {
+      const PayTableField* f = ref.get();
+      if (!f->gameObject().activeSelf()) continue;
+      (f->transform().parent()->name() == "right" ? right : left)++;
+    }
+    EXPECT_EQ(left, c.left) << c.wins;
+    EXPECT_EQ(right, c.right) << c.wins;
+    EXPECT_EQ(view->breakPoint, c.left);
+    // The container is shrunk to the space, never stretched.
+    const float s = view->container->transform().localScale.y;
+    EXPECT_NEAR(s, std::min(1.0f, view->centerSizeY / view->tableSizeY), 1e-4) << c.wins;
+    // The grid's left border stands beside the lowest cell of the left column.
+    const PayTableField* lowest = view->fieldList[static_cast<size_t>(c.left - 1)].get();
+    const glm::vec3 border = brassmoor::Game::instance->leftBorderMarker->transform().position();
+    EXPECT_NEAR(border.x, lowest->transform().position().x + 0.125f + lowest->GetWidth() / 2.0f, 1e-4);
+    EXPECT_NEAR(border.y, lowest->transform().position().y, 1e-4);
+  }
+  // A space smaller than the table shrinks it to fit exactly.
+  engine::GameObject* small = brassmoor::Game::instance->paytableSmallMarker.get();
+  small->transform().SetPosition({-8.0f, 3.0f, 0.0f});
+  view->SetTableSize();
+  EXPECT_NEAR(view->container->transform().localScale.y * view->tableSizeY, view->centerSizeY, 1e-4);
+  EXPECT_LT(view->container->transform().localScale.y, 1.0f);
+}
+
 TEST_F(PaytableViews, ManyHandsCellsCountTheHitsInPortrait) { HitsOnManyHands(540, 900, "portrait"); }
 TEST_F(PaytableViews, ManyHandsCellsCountTheHitsInLandscape) { HitsOnManyHands(1280, 720, "landscape"); }
+
+}  // namespace
+
+namespace {
+
+TEST(PaytableLayout, BoardHeightFollowsTheAspectAndTheNumberOfWins) {
+  struct Case {
+    bool portrait;
+    float aspect;
+    int columns;
+    float lost;  // height taken off the space between header and hand
+  };
+  const Case cases[] = {
+      {true, 0.45f, 9, 0.75f},   {true, 0.40f, 9, 0.75f},  {true, 0.75f, 9, 0.0f},  {true, 0.9f, 9, 0.0f},
+      {true, 0.45f, 13, 0.0f},   {true, 0.60f, 9, 0.375f}, {true, 0.45f, 11, 0.375f},
+      {false, 1.333333f, 9, 0.75f}, {false, 1.777778f, 9, 0.0f},
+  };
+  for (const Case& c : cases) {
+    const auto size = PaytableSingle::ComputeBoardSize(c.portrait, c.aspect, 10.0f, -8.0f, 5.0f, c.columns, 13);
+    EXPECT_NEAR(size.h, 5.0f - c.lost, 1e-4) << c.portrait << " " << c.aspect << " " << c.columns;
+    EXPECT_NEAR(size.w, c.portrait ? std::clamp(c.aspect, 0.45f, 0.75f) * 19.5f : 16.0f, 1e-4);
+  }
+  // A catalogue whose largest table has no more than 9 wins takes nothing off.
+  EXPECT_NEAR(PaytableSingle::ComputeBoardSize(true, 0.45f, 10.0f, 0.0f, 5.0f, 9, 9).h, 5.0f, 1e-4);
+  EXPECT_FLOAT_EQ(PaytableSingle::Tiling(9), 4.75f);
+  EXPECT_FLOAT_EQ(PaytableSingle::Tiling(13), 6.75f);
+}
+
+TEST(PaytableLayout, TextureIsTwiceTheBoardsPixelsAndNeverEmpty) {
+  // A 15 x 5 board on a 540 x 900 screen whose camera shows 15 x 25 units.
+  EXPECT_EQ(PaytableSingle::TextureSize(15.0f, 5.0f, 12.5f, 0.6f, 540, 900), glm::ivec2(1080, 360));
+  EXPECT_EQ(PaytableSingle::TextureSize(0.0f, 0.0f, 12.5f, 0.6f, 540, 900), glm::ivec2(1, 1));
+  EXPECT_EQ(PaytableSingle::TextureSize(15.0f, 5.0f, 0.0f, 0.6f, 540, 900), glm::ivec2(1, 1));
+  EXPECT_EQ(PaytableSingle::TextureSize(15.0f, -5.0f, 12.5f, 0.6f, 540, 900).y, 1);
+}
+
+TEST(PaytableLayout, LargePaysAreNarrowedInSteps) {
+  struct Case {
+    int64_t number;
+    float single, portraitCell, landscapeCell;
+  };
+  const Case cases[] = {
+      {999'999, 0, 0, 0},          {1'000'000, 1, 1.5f, 0},        {9'999'999, 1, 1.5f, 0},
+      {10'000'000, 2, 3, 0},       {999'999'999, 2, 3, 0},         {1'000'000'000, 2, 3, 1},
+  };
+  for (const Case& c : cases) {
+    EXPECT_FLOAT_EQ(PaytableSingle::NumberScaleSteps(c.number), c.single) << c.number;
+    EXPECT_FLOAT_EQ(PayTableField::NumberScaleSteps(c.number, true), c.portraitCell) << c.number;
+    EXPECT_FLOAT_EQ(PayTableField::NumberScaleSteps(c.number, false), c.landscapeCell) << c.number;
+  }
+  EXPECT_EQ(PayTableField::CounterText(1), "1x");
+  EXPECT_EQ(PayTableField::CounterText(99), "99x");
+  EXPECT_EQ(PayTableField::CounterText(100), "100");
+}
 
 }  // namespace
