@@ -4,6 +4,7 @@
 #include "content/game_button_mould.h"
 #include "content/game_buttons.h"
 #include "content/scenes.h"
+#include "content/paytable_content.h"
 #include "content/paytable_sprites.h"
 #include "content/sounds.h"
 #include "content/stage_builder.h"
@@ -16,6 +17,7 @@ void RegisterAll() {
   RegisterStageSprites();
   RegisterPaytableSprites();
   RegisterBoosterMoulds();
+  RegisterPaytableMoulds();
   RegisterGameButtons();
   RegisterGameButtonMould();
   RegisterPortraitMould();
