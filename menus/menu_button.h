@@ -14,10 +14,11 @@
 #include "core/msg_receiver.h"
 #include "engine/scene/geometry.h"
 #include "engine/scene/ref.h"
+#include "menus/on_key.h"
 
 namespace brassmoor {
 
-class MenuButton : public MsgReceiver {
+class MenuButton : public MsgReceiver, public KeyTarget {
  public:
   // Settings (scene values).
   bool isCheckBox = false;
@@ -70,7 +71,7 @@ class MenuButton : public MsgReceiver {
   static void Show(engine::GameObject* obj, bool show);
   bool CheckPressConditions() const { return on ? enableOnEqualsPressed : enableOffEqualsPressed; }
   // true acts as a press, false as a release (the keyboard binding).
-  void OnKey(bool isDown);
+  void OnKey(bool isDown) override;
 
  private:
   void ScanChildren();
