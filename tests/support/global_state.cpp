@@ -27,9 +27,11 @@
 #include "presentation/game_selector.h"
 #include "presentation/screen_orientation_manager.h"
 #include "presentation/slot_display_manager.h"
+#include "rewards/ad_manager.h"
 #include "rewards/analytics_manager.h"
 #include "table/bet_manager.h"
 #include "table/card_manager.h"
+#include "table/double_up_manager.h"
 
 namespace testing_support {
 namespace {
@@ -90,6 +92,8 @@ void ResetGame() {
   brassmoor::AnalyticsManager::instance.reset();
   brassmoor::BetManager::instance.reset();
   brassmoor::CardManager::instance.reset();
+  brassmoor::DoubleUpManager::instance.reset();
+  brassmoor::AdManager::instance.reset();
   // MyTime keeps its handle to itself and makes a new clock object whenever the
   // old one is gone with its scene.
 
