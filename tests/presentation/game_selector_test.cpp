@@ -456,6 +456,9 @@ TEST_F(Wheel, SwipeButtonsTurnTheWheelWhileHeld) {
   world.Frames(5);
   EXPECT_EQ(wheel->GetRotatorEulerAngle(), after);  // it stops at once and is not snapped
   EXPECT_EQ(SelectMessages(), 0);
+  ASSERT_NE(CentreIndex(), 2);
+  EXPECT_EQ(wheel->selectedButton.get(), Tile(CentreIndex()));  // what stopped in front is current
+  EXPECT_EQ(wheel->lastCurrentGameIndex(), CentreIndex());
 }
 
 // ---------------------------------------------------------------- tiles and the touch surface
