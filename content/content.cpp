@@ -16,10 +16,10 @@ namespace content {
 void RegisterAll() {
   RegisterSounds();
   RegisterStageSprites();
-  RegisterDoubleUpContent();
   RegisterPaytableSprites();
   RegisterBoosterMoulds();
   RegisterPaytableMoulds();
+  RegisterDoubleUpContent();
   RegisterGameButtons();
   RegisterGameButtonMould();
   RegisterPortraitMould();

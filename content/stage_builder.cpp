@@ -104,7 +104,7 @@ void BuildSelector(engine::Scene& scene, engine::Transform* root, engine::Camera
   const glm::vec3 at = l.selectorPos;
   build::Text(scene, s, "chooseTitle", "CHOOSE YOUR GAME", {l.chooseTitlePos.x - at.x, l.chooseTitlePos.y - at.y, -12.0f},
               0.5f, kSoft, TextAnchor::MiddleCenter, true);
-  engine::TextMesh* hint = build::Text(scene, s, "hint", l.hintText, {-at.x, l.hintY - at.y, -12.0f}, 0.4f,
+  engine::TextMesh* hint = build::Text(scene, s, "hint", l.hintText, {-at.x, l.hintY - at.y, -12.0f}, l.hintEm,
                                        Color{kSoft.r, kSoft.g, kSoft.b, 0.8f});
   build::FitToEdges(&hint->gameObject(), cam, false, true, false, false);
 
