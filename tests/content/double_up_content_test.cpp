@@ -20,6 +20,7 @@
 #include "core/post_man.h"
 #include "engine/app/screen.h"
 #include "engine/input/input.h"
+#include "engine/render/renderer.h"
 #include "engine/text/text_mesh.h"
 #include "menus/menu_button.h"
 #include "presentation/game_selector.h"
@@ -170,5 +171,42 @@ TEST_F(DoubleUpOnStage, TurningTheWindowWaitsUntilTheGambleHasClosed) {
   EXPECT_EQ(data()->win, 2000);
   EXPECT_EQ(data()->score, 51000);
 }
+
+}  // namespace
+
+namespace {
+
+// Five wins from a large round's win: the top of the ladder, every amount
+// inside its box.
+class DoubleUpTop : public DoubleUpOnStage {
+ protected:
+  void PlayToTheTop(bool portrait) {
+    StartAtTable(portrait ? 720 : 1280, portrait ? 1280 : 720);
+    data()->win = 312500000;  // × 32 = 10,000,000,000
+    OpenGamble();
+    for (int step = 0; step < 5; ++step) {
+      if (step > 0) {
+        world.TapKey(engine::KeyCode::Return);
+        ASSERT_TRUE(RunUntil([&] { return manager()->gameState == DoubleUpManager::GameState::Draw; }, 30));
+      }
+      Rig("karo_5", "herz_A");
+      world.TapKey(engine::KeyCode::Alpha1);
+      world.Frames(2);
+    }
+    EXPECT_EQ(manager()->newWin, 10000000000);
+    EXPECT_EQ(manager()->doubleWinText->text, "finished");
+    EXPECT_TRUE(manager()->closeButton->gameObject().activeSelf());
+    world.Seconds(0.3f);
+    for (const auto& field : manager()->winFieldList)
+      EXPECT_LE(field->number->bounds().size().x, field->background->bounds().size().x) << field->number->text;
+    const auto* box =
+        manager()->newWinDisplay->transform().Find("amountBg")->gameObject().GetComponent<engine::Renderer>();
+    EXPECT_LE(manager()->newWinText->bounds().size().x, box->bounds().size().x);
+    Shot(std::string("double_up_") + (portrait ? "portrait" : "landscape") + "_top");
+  }
+};
+
+TEST_F(DoubleUpTop, LandscapeReadsAtLargeStakes) { PlayToTheTop(false); }
+TEST_F(DoubleUpTop, PortraitReadsAtLargeStakes) { PlayToTheTop(true); }
 
 }  // namespace
