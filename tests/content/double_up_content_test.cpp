@@ -170,6 +170,19 @@ TEST_F(DoubleUpOnStage, TurningTheWindowWaitsUntilTheGambleHasClosed) {
                        300));
   EXPECT_EQ(data()->win, 2000);
   EXPECT_EQ(data()->score, 51000);
+  // The portrait stage's popup registers itself and plays like the first.
+  spy->Clear();
+  OpenGamble();
+  EXPECT_EQ(manager()->menu->transform().parent()->parent()->parent()->name(), "portrait");
+  EXPECT_EQ(manager()->newWinText->text, "2,000");
+  ASSERT_TRUE(manager()->winFieldList[5]);
+  EXPECT_EQ(manager()->winFieldList[5]->number->text, "64,000");
+  Rig("karo_Q", "herz_3");
+  world.TapKey(engine::KeyCode::Alpha1);
+  world.Frames(2);
+  world.TapKey(engine::KeyCode::Escape);
+  ASSERT_TRUE(RunUntil([&] { return spy->Heard("PopupWindowClosed"); }, 60));
+  EXPECT_EQ(data()->score, 49000);
 }
 
 }  // namespace
