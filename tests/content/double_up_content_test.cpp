@@ -20,6 +20,7 @@
 #include "core/post_man.h"
 #include "engine/app/screen.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/text/text_mesh.h"
 #include "menus/menu_button.h"
@@ -221,5 +222,34 @@ class DoubleUpTop : public DoubleUpOnStage {
 
 TEST_F(DoubleUpTop, LandscapeReadsAtLargeStakes) { PlayToTheTop(false); }
 TEST_F(DoubleUpTop, PortraitReadsAtLargeStakes) { PlayToTheTop(true); }
+
+}  // namespace
+
+namespace {
+
+// Near-square windows: the popup's board stays inside the view, whatever the shape.
+class DoubleUpShapes : public DoubleUpOnStage, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(DoubleUpShapes, TheBoardStaysInsideTheView) {
+  const auto [w, h] = GetParam();
+  StartAtTable(w, h);
+  OpenGamble();
+  const engine::Camera* cam = data()->menuCamera.get();
+  ASSERT_NE(cam, nullptr);
+  const auto* board =
+      brassmoor::Helpers::GetTransformByName(&manager()->menu->transform(), "board", true, true)->gameObject()
+          .GetComponent<engine::Renderer>();
+  const engine::Bounds b = board->bounds();
+  const float halfH = cam->orthographicSize, halfW = halfH * cam->aspect();
+  EXPECT_LE(b.max().x, halfW + 1e-3f);
+  EXPECT_GE(b.min().x, -halfW - 1e-3f);
+  EXPECT_LE(b.max().y, halfH + 1e-3f);
+  EXPECT_GE(b.min().y, -halfH - 1e-3f);
+  Shot("double_up_" + std::to_string(w) + "x" + std::to_string(h));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, DoubleUpShapes,
+                         ::testing::Values(std::pair{1000, 800}, std::pair{820, 1000}, std::pair{1600, 700},
+                                           std::pair{600, 1300}));
 
 }  // namespace
