@@ -282,6 +282,14 @@ void DoubleUpKeys::Update() {
     escapeTarget_.reset();
     return;
   }
+  if (!hint_) {
+    engine::Transform* hint = brassmoor::Helpers::GetTransformByName(&manager->menu->transform(), "hint", true, true);
+    hint_ = hint ? &hint->gameObject() : nullptr;
+  }
+  if (engine::GameObject* hint = hint_.get()) {
+    const bool picking = manager->gameState == brassmoor::DoubleUpManager::GameState::Draw;
+    if (hint->activeSelf() != picking) hint->SetActive(picking);
+  }
   auto usable = [](const engine::Ref<brassmoor::MenuButton>& b) {
     return b && b->gameObject().activeInHierarchy() && b->on;
   };
