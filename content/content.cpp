@@ -1,5 +1,7 @@
 #include "content/content.h"
 
+#include "content/card_designs.h"
+#include "content/card_hands.h"
 #include "content/game_button_mould.h"
 #include "content/game_buttons.h"
 #include "content/scenes.h"
@@ -14,6 +16,8 @@ void RegisterAll() {
   RegisterStageSprites();
   RegisterGameButtons();
   RegisterGameButtonMould();
+  RegisterCardDesigns();
+  RegisterCardSetMould();
   RegisterPortraitMould();
   RegisterLandscapeMould();
   RegisterLoadingScene();

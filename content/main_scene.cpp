@@ -3,6 +3,7 @@
 // fits the window's shape, registered with Data when it starts).
 #include "catalogue/paytable_manager.h"
 #include "content/build_helpers.h"
+#include "content/card_table_objects.h"
 #include "content/fill_camera_view.h"
 #include "content/layers.h"
 #include "content/scenes.h"
@@ -27,8 +28,6 @@
 #include "presentation/slot_display_manager.h"
 #include "presentation/window_shape_watcher.h"
 #include "rewards/analytics_manager.h"
-#include "table/bet_manager.h"
-#include "table/card_manager.h"
 
 namespace content {
 namespace {
@@ -66,8 +65,7 @@ void BuildMainScene(engine::Scene& scene) {
   scene.CreateObject("SlotDisplayManager")->AddComponent<brassmoor::SlotDisplayManager>();
   scene.CreateObject("AnalyticsManager")->AddComponent<brassmoor::AnalyticsManager>();
   scene.CreateObject("PaytableManager")->AddComponent<brassmoor::PaytableManager>();
-  scene.CreateObject("CardManager")->AddComponent<brassmoor::CardManager>();
-  scene.CreateObject("BetManager")->AddComponent<brassmoor::BetManager>();
+  BuildCardTableObjects(scene);
   scene.CreateObject("SelectorKeys")->AddComponent<SelectorKeys>();
   game->blendeAll = BuildCover(scene);
 

@@ -8,6 +8,7 @@
 #include "content/layers.h"
 #include "content/stage_layout.h"
 #include "content/stage_sprites.h"
+#include "content/table_content.h"
 #include "engine/input/box_collider.h"
 #include "engine/input/box_collider_2d.h"
 #include "engine/render/camera.h"
@@ -112,10 +113,6 @@ void BuildTable(engine::Scene& scene, engine::Transform* root, engine::Camera* c
   build::Object(scene, t, "leftBorderMarker", {l.leftBorderMarker.x, l.leftBorderMarker.y, 0.0f});
   build::Object(scene, t, "marker_paytableSmall", {l.paytableMarker.x, l.paytableMarker.y, 0.0f});
   build::Sprite(scene, t, "gameLogo", nullptr, {l.logoPos.x, l.logoPos.y, -2.0f}, Color::White(), 2);
-  engine::GameObject* slots = build::Object(scene, t, "cardSlots", {l.slotsPos.x, l.slotsPos.y, 5.0f});
-  for (int i = 0; i < 5; ++i)
-    build::Sprite(scene, &slots->transform(), "slot" + std::to_string(i), StageSprite("cardSlot"),
-                  {(static_cast<float>(i) - 2.0f) * l.slotSpacing, 0.0f, 0.0f}, Color::White(), -4);
   // Registers with the pay-table manager while the table is up.
   build::Object(scene, t, "paytableMulti")->AddComponent<brassmoor::PayTable>();
 
@@ -129,6 +126,7 @@ void BuildTable(engine::Scene& scene, engine::Transform* root, engine::Camera* c
   menu->gameObject().AddComponent<brassmoor::MenuButton>();
   build::Text(scene, &menu->transform(), "txt", "\u25c0  MENU", {0.0f, 0.0f, -0.1f}, 0.46f, kGold,
               TextAnchor::MiddleCenter, true);
+  BuildTableControls(scene, t, cam, l.portrait);
   table->SetActive(false);
 }
 
