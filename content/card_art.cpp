@@ -98,8 +98,10 @@ std::shared_ptr<engine::Sprite> Rank(const std::string& rank, float w, float h, 
   // The text at its natural size first, then resampled into the box.
   const float tw = paint::TextWidth(rank, px, style);
   const float cap = paint::CapHeight(px, style);
-  engine::Texture natural(static_cast<int>(std::ceil(tw)) + 8, static_cast<int>(std::ceil(cap)) + 8);
-  paint::DrawText(natural, rank, 4.0f, 4.0f, px, style, Color::White());
+  // Room below the baseline for the hook of a "J" and the tail of a "Q".
+  const float below = 0.2f * px;
+  engine::Texture natural(static_cast<int>(std::ceil(tw)) + 8, static_cast<int>(std::ceil(cap + below)) + 8);
+  paint::DrawText(natural, rank, 4.0f, 4.0f + below, px, style, Color::White());
   const int outH = static_cast<int>(h * kPpu), outW = static_cast<int>(w * kPpu);
   const float scale = static_cast<float>(outH) / static_cast<float>(natural.height());
   const int drawnW = std::min(outW, static_cast<int>(natural.width() * scale));

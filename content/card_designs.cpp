@@ -105,8 +105,8 @@ void RegisterMoulds(const Design& d) {
         return;
       }
       build::Sprite(scene, t, "panel", panel, {0.12f, 0.0f, 0.0f}, Color::White(), 1);
-      Part(scene, t, "number_big", {0.12f, 0.35f}, 1.75f, 2);
-      Part(scene, t, "symbolBig", {0.12f, -0.72f}, 0.55f, 2);
+      Part(scene, t, "number_big", {0.12f, 0.38f}, 1.6f, 2);
+      Part(scene, t, "symbolBig", {0.12f, -0.8f}, 0.5f, 2);
     });
   static const auto wild = card_art::WildBanner(2.1f, 0.62f, "wildBanner");
   reg("DEFAULT_WILD", [large](engine::Scene& scene, engine::Transform* t) {

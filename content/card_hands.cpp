@@ -48,18 +48,21 @@ engine::SpriteRenderer* BandPart(engine::Scene& scene, engine::Transform* parent
 }
 
 // The label box: the win's name on a band in the win's colour, the amount below.
-void BuildMsgBox(engine::Scene& scene, engine::Transform* hand, float width, float y) {
+// An extra hand's box covers most of its (small) hand, so that name and amount
+// stay readable on the many-hands grid.
+void BuildMsgBox(engine::Scene& scene, engine::Transform* hand, float width, float y, bool tall) {
   engine::GameObject* box = build::Object(scene, hand, "MsgBox", {0.0f, y, -1.2f});
   engine::Transform* b = &box->transform();
-  const float h = 0.95f;
-  BandPart(scene, b, "typeBg", false, {width, h}, h * 0.5f, Color::White(), 20);
-  BandPart(scene, b, "typeBorder", true, {width, h}, h * 0.5f, Color::FromBytes(255, 235, 170), 21);
-  build::Text(scene, b, "typeText", "Royal Flush", {0.0f, h * 0.5f, -0.05f}, 0.56f, Color::White(),
+  const float h = tall ? 1.25f : 0.95f, nh = tall ? 1.55f : 0.85f;
+  const float typeY = tall ? 0.72f : h * 0.5f, numberY = tall ? -0.75f : -h * 0.42f;
+  BandPart(scene, b, "typeBg", false, {width, h}, typeY, Color::White(), 20);
+  BandPart(scene, b, "typeBorder", true, {width, h}, typeY, Color::FromBytes(255, 235, 170), 21);
+  build::Text(scene, b, "typeText", "Royal Flush", {0.0f, typeY, -0.05f}, tall ? 0.9f : 0.56f, Color::White(),
               engine::TextAnchor::MiddleCenter, true, true, 22);
-  const float nw = width * 0.6f;
-  BandPart(scene, b, "numberBg", false, {nw, h * 0.9f}, -h * 0.42f, Color::FromBytes(60, 60, 60), 20);
-  BandPart(scene, b, "numberBorder", true, {nw, h * 0.9f}, -h * 0.42f, Color::FromBytes(255, 235, 170), 21);
-  build::Text(scene, b, "numberText", "0", {0.0f, -h * 0.42f, -0.05f}, 0.6f, Color::White(),
+  const float nw = width * (tall ? 0.8f : 0.6f);
+  BandPart(scene, b, "numberBg", false, {nw, nh}, numberY, Color::FromBytes(60, 60, 60), 20);
+  BandPart(scene, b, "numberBorder", true, {nw, nh}, numberY, Color::FromBytes(255, 235, 170), 21);
+  build::Text(scene, b, "numberText", "0", {0.0f, numberY, -0.05f}, tall ? 1.25f : 0.6f, Color::White(),
               engine::TextAnchor::MiddleCenter, true, false, 22);
   box->AddComponent<brassmoor::MsgBox>();
   box->SetActive(false);
@@ -88,7 +91,7 @@ engine::GameObject* BuildPlayerHand(engine::Scene& scene, engine::Transform* par
   for (int i = 0; i < 5; ++i) BuildCard(scene, h, i, true);
   build::Object(scene, h, "masterCardMarker", {0.0f, kCardHeight * 0.5f + 0.15f, 0.0f});
   build::Object(scene, h, "masterCardBtmMarker", {0.0f, -kCardHeight * 0.5f, 0.0f});
-  BuildMsgBox(scene, h, 7.0f, 0.2f);
+  BuildMsgBox(scene, h, 7.0f, 0.2f, false);
   auto* set = hand->AddComponent<brassmoor::CardSet>();
   set->cardType = brassmoor::CardSet::CardType::MasterCard;
   auto* scaler = hand->AddComponent<brassmoor::MasterCardsetScaler>();
@@ -100,7 +103,7 @@ void RegisterCardSetMould() {
   engine::Resources::RegisterMould("Moulds/cardSet", [](engine::Scene& scene, engine::Transform* parent) {
     engine::GameObject* hand = build::Object(scene, parent, "cardSet");
     for (int i = 0; i < 5; ++i) BuildCard(scene, &hand->transform(), i, false);
-    BuildMsgBox(scene, &hand->transform(), 7.0f, 0.0f);
+    BuildMsgBox(scene, &hand->transform(), 7.0f, 0.0f, true);
     hand->AddComponent<brassmoor::CardSet>()->cardType = brassmoor::CardSet::CardType::MultiCard;
     return hand;
   });

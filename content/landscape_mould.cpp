@@ -38,8 +38,8 @@ StageLayout LandscapeLayout() {
   l.hintY = -6.65f;
   l.hintText = "Drag or \u2190 \u2192 to turn   \u00b7   Tap or Return to play";
   l.logoPos = {0.0f, 3.9f};
-  l.headerMarker = {0.0f, 4.9f};
-  l.leftBorderMarker = {-9.6f, -2.0f};  // the grid's width; the hand's in many-hands play
+  l.headerMarker = {0.0f, 5.2f};
+  l.leftBorderMarker = {-8.6f, -2.0f};  // the grid's width, and the hand's in many-hands play
   l.paytableMarker = {-8.0f, 2.0f};
   l.slotsPos = {0.0f, -0.9f};
   l.slotSpacing = 3.1f;

@@ -91,6 +91,8 @@ void CardManager::SetHands(int n, bool newInit, bool onSizeChange) {
   }
   if (n == 0 && !onSizeChange)
     if (engine::GameObject* c = cardSetContainer.get()) c->SetActive(false);
+  // The grid takes the space of the game's logo.
+  if (game && game->gameLogo) game->gameLogo->SetActive(n == 0);
   hands = n;
 }
 
