@@ -69,10 +69,18 @@ bool Club(float x, float y) {
          Disc(x, y, 0.0f, 0.0f, 0.12f) || Tri(x, y, {0.0f, 0.0f}, {-0.16f, -0.48f}, {0.16f, -0.48f});
 }
 bool Diamond(float x, float y) { return std::fabs(x) / 0.4f + std::fabs(y) / 0.49f <= 1.0f; }
+// A five-pointed star: a fan of triangles from the centre to its ten corners.
 bool Star(float x, float y) {
-  const float a = std::atan2(y, x), r = std::hypot(x, y);
-  const float k = std::cos(2.5f * (a - 1.5707963f));
-  return r <= 0.2f + 0.28f * (0.5f + 0.5f * k * k * (k > 0 ? 1.0f : 0.0f)) || r <= 0.24f;
+  constexpr float kPi = 3.14159265f;
+  for (int k = 0; k < 10; ++k) {
+    auto corner = [](int i) {
+      const float a = kPi / 2.0f + static_cast<float>(i) * kPi / 5.0f;
+      const float r = i % 2 == 0 ? 0.49f : 0.2f;
+      return glm::vec2(r * std::cos(a), r * std::sin(a) - 0.03f);
+    };
+    if (Tri(x, y, {0.0f, -0.03f}, corner(k), corner(k + 1))) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -208,7 +216,11 @@ std::shared_ptr<engine::Sprite> Joker(float w, float h, bool large, const std::s
                             size, engine::FontStyle::Bold, violet);
   engine::Texture star(150, 150);
   FillShape(star, kGold, Star);
-  t->CopyFrom(star, t->width() / 2 - 60, t->height() / 2 - 75);
+  for (int y = 0; y < star.height(); ++y)
+    for (int x = 0; x < star.width(); ++x) {
+      const Color c = star.GetPixel(x, y);
+      if (c.a > 0.0f) paint::Blend(*t, t->width() / 2 - 60 + x, t->height() / 2 - 75 + y, {c.r, c.g, c.b, 1.0f}, c.a);
+    }
   paint::DrawTextCentered(*t, "JOKER", t->width() * 0.58f, 50.0f, 40, engine::FontStyle::Bold, violet);
   return Wrap(t, kPpu, name);
 }
