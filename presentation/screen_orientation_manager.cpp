@@ -22,6 +22,8 @@ struct Neighbours {
   std::function<void()> hideOverlay;
   engine::Ref<engine::Component> scalerOwner;
   std::function<void(float, float, float)> canvasSizeChanged;
+  engine::Ref<engine::Component> roundOwner;
+  std::function<bool()> roundBusy;
 };
 
 Neighbours& Around() {
@@ -109,7 +111,7 @@ void ScreenOrientationManager::Update() {
       ended = target == Orientation::Portrait ? h > w : w > h;
     }
   }
-  if (!ended) return;
+  if (!ended || RoundBusy()) return;
   isScreenChange = false;
   if (PostMan::instance) PostMan::instance->SendMessage("OnChangeScreenOrientation", isStartUp);
   isStartUp = false;
@@ -320,6 +322,16 @@ void ScreenOrientationManager::UseCanvasScaler(engine::Component* owner,
                                                std::function<void(float, float, float)> onSizeChanged) {
   Around().scalerOwner = owner;
   Around().canvasSizeChanged = std::move(onSizeChanged);
+}
+
+void ScreenOrientationManager::UseRoundGate(engine::Component* owner, std::function<bool()> busy) {
+  Around().roundOwner = owner;
+  Around().roundBusy = std::move(busy);
+}
+
+bool ScreenOrientationManager::RoundBusy() {
+  Neighbours& n = Around();
+  return n.roundOwner && n.roundBusy && n.roundBusy();
 }
 
 void ScreenOrientationManager::ShowOverlay(const std::string& header, const std::string& info) {

@@ -103,6 +103,10 @@ class ScreenOrientationManager : public MsgReceiver {
                                 std::function<void()> hide);
   static void UseCanvasScaler(engine::Component* owner,
                               std::function<void(float realAspect, float minAspect, float maxAspect)> onSizeChanged);
+  // The card table: while `busy` answers true (a round or the double-up is on),
+  // the stage is not rebuilt for another orientation; the switch waits.
+  static void UseRoundGate(engine::Component* owner, std::function<bool()> busy);
+  static bool RoundBusy();
 
  private:
   struct Listener {
