@@ -29,6 +29,7 @@
 #include "presentation/window_shape_watcher.h"
 #include "rewards/analytics_manager.h"
 #include "table/bet_manager.h"
+#include "table/booster_manager.h"
 #include "table/card_manager.h"
 
 namespace content {
@@ -69,6 +70,7 @@ void BuildMainScene(engine::Scene& scene) {
   scene.CreateObject("PaytableManager")->AddComponent<brassmoor::PaytableManager>();
   scene.CreateObject("CardManager")->AddComponent<brassmoor::CardManager>();
   scene.CreateObject("BetManager")->AddComponent<brassmoor::BetManager>();
+  scene.CreateObject("BoosterManager")->AddComponent<brassmoor::BoosterManager>();
   scene.CreateObject("SelectorKeys")->AddComponent<SelectorKeys>();
   game->blendeAll = BuildCover(scene);
 

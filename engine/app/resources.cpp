@@ -85,6 +85,38 @@ std::vector<std::shared_ptr<AudioClip>> Resources::LoadAllClips(const std::strin
   return entry.made;
 }
 
+namespace {
+
+// Normalises a folder to end in "/" (an empty folder is the root).
+std::string FolderPrefix(const std::string& folder) {
+  if (folder.empty() || folder.back() == '/') return folder;
+  return folder + "/";
+}
+
+template <typename Map>
+std::vector<std::string> NamesIn(const Map& map, const std::string& folder) {
+  const std::string prefix = FolderPrefix(folder);
+  std::vector<std::string> names;
+  for (auto it = map.lower_bound(prefix); it != map.end() && it->first.compare(0, prefix.size(), prefix) == 0; ++it) {
+    std::string rest = it->first.substr(prefix.size());
+    if (!rest.empty() && rest.find('/') == std::string::npos) names.push_back(std::move(rest));
+  }
+  return names;
+}
+
+}  // namespace
+
+std::vector<std::string> Resources::ListSpriteSheets(const std::string& folder) { return NamesIn(Get().sheets, folder); }
+
+std::vector<std::string> Resources::ListMoulds(const std::string& folder) { return NamesIn(Get().moulds, folder); }
+
+std::vector<std::shared_ptr<const Mould>> Resources::LoadAllMoulds(const std::string& folder) {
+  std::vector<std::shared_ptr<const Mould>> out;
+  const std::string prefix = FolderPrefix(folder);
+  for (const std::string& name : ListMoulds(folder)) out.push_back(Get().moulds.find(prefix + name)->second);
+  return out;
+}
+
 GameObject* Resources::Instantiate(const Mould* mould, Transform* parent) {
   if (!mould || !mould->build) {
     Log::Warning("instantiate without a mould");
