@@ -29,6 +29,7 @@
 #include "presentation/slot_display_manager.h"
 #include "rewards/analytics_manager.h"
 #include "table/bet_manager.h"
+#include "table/booster_manager.h"
 #include "table/card_manager.h"
 
 namespace testing_support {
@@ -60,6 +61,7 @@ void ResetEngine() {
   engine::AudioSettings::Use(nullptr);  // the silent recorder
   engine::Log::SetSink({});
   engine::Log::SetQuiet(false);
+  engine::Log::SetLevel(engine::LogLevel::Warning);
 
   // What content registers (moulds, sheets, clips, scenes, texts); a test that
   // needs the game's content registers it again (content::RegisterAll).
@@ -89,6 +91,7 @@ void ResetGame() {
   brassmoor::SlotDisplayManager::instance.reset();
   brassmoor::AnalyticsManager::instance.reset();
   brassmoor::BetManager::instance.reset();
+  brassmoor::BoosterManager::instance.reset();
   brassmoor::CardManager::instance.reset();
   // MyTime keeps its handle to itself and makes a new clock object whenever the
   // old one is gone with its scene.
