@@ -87,6 +87,10 @@ class Component {
   void RegisterMethod(std::string name, Method method);
   bool CallMethod(std::string_view name, const std::string& text);
   bool HasMethod(std::string_view name) const;
+  // Named handlers that take a scene object (GameObject::SendMessage with an object).
+  using ObjectMethod = std::function<void(GameObject& argument)>;
+  void RegisterObjectMethod(std::string name, ObjectMethod method);
+  bool CallObjectMethod(std::string_view name, GameObject& argument);
 
   // Delayed calls of a registered method; a repeating call with rate > 0.
   void Invoke(const std::string& method, float seconds);
@@ -124,6 +128,7 @@ class Component {
   bool started_ = false;
   bool destroyed_ = false;
   std::vector<std::pair<std::string, Method>> methods_;
+  std::vector<std::pair<std::string, ObjectMethod>> objectMethods_;
   std::vector<Invocation> invocations_;
   std::vector<RunningRoutine> routines_;
   bool hasTimers_ = false;  // invocations or routines pending; lets the loop skip the rest

@@ -220,6 +220,34 @@ TEST_F(RenderPixelsTest, RenderTextureHoldsWhatItsCameraSaw) {
   EXPECT_TRUE(Near(At({-1.8f, 0, 0}), kBlue));
 }
 
+TEST_F(RenderPixelsTest, MaterialShowsARenderTextureDrawnInTheSameFrame) {
+  const int hidden = engine::LayerMask::Define("picture");
+  auto* green = Square("green", {100, 0, 0}, kGreen, 2.0f);
+  green->gameObject().layer = hidden;
+  camera->cullingMask = ~(1 << hidden);
+  engine::Camera* rtCam = MakeCamera("Camera_Picture", {100, 0, -10});
+  rtCam->cullingMask = 1 << hidden;
+  rtCam->orthographicSize = 2.0f;
+  rtCam->backgroundColor = kBlue;
+  auto rt = std::make_shared<engine::RenderTexture>(40, 20);
+  rtCam->targetTexture = rt;
+
+  engine::GameObject* board = world.scene().CreateObject("board");
+  board->AddComponent<engine::MeshFilter>(std::make_shared<engine::Mesh>(engine::Mesh::Quad(4.0f, 2.0f)));
+  auto* mr = board->AddComponent<engine::MeshRenderer>();
+  auto picture = engine::Texture::Of(rt);
+  ASSERT_EQ(picture->width(), 40);
+  EXPECT_FALSE(picture->readable());
+  mr->material().SetTexture("_MainTex", picture);
+  world.Frame();
+  EXPECT_TRUE(Near(At({0, 0, 0}), kGreen));
+  EXPECT_TRUE(Near(At({-1.8f, 0, 0}), kBlue));
+  // The picture follows what its camera sees from frame to frame.
+  green->color = kRed;
+  world.Frame();
+  EXPECT_TRUE(Near(At({0, 0, 0}), kRed));
+}
+
 TEST_F(RenderPixelsTest, CameraRendersOnRequestWhileItsObjectIsInactive) {
   world.EnableRendering(false);
   engine::Camera* off = MakeCamera("Camera", {50, 0, -10});
