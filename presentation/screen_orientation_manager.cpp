@@ -35,17 +35,6 @@ bool IsHandheld() { return engine::Application::deviceType() == "Handheld"; }
 
 }  // namespace
 
-Orientation FoldOrientation(Orientation o) {
-  return (o == Orientation::Portrait || o == Orientation::PortraitUpsideDown) ? Orientation::Portrait
-                                                                              : Orientation::LandscapeLeft;
-}
-
-const char* OrientationName(Orientation o) {
-  for (const auto& entry : EnumNames<Orientation>::entries)
-    if (entry.value == o) return entry.name.data();
-  return "Unknown";
-}
-
 // ---------------------------------------------------------------- life cycle
 
 void ScreenOrientationManager::Awake() { instance = this; }

@@ -18,10 +18,6 @@
 
 namespace brassmoor {
 
-// Portrait for Portrait and PortraitUpsideDown, LandscapeLeft for every other code.
-Orientation FoldOrientation(Orientation o);
-const char* OrientationName(Orientation o);
-
 class ScreenOrientationManager : public MsgReceiver {
  public:
   static inline engine::Ref<ScreenOrientationManager> instance;  // empty once the manager is destroyed
