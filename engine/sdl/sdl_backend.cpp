@@ -92,9 +92,24 @@ bool SdlBackend::PumpEvents() {
   while (SDL_PollEvent(&e)) {
     SdlInput::Feed(e, window_);
     if (e.type == SDL_QUIT) keepRunning = false;
-    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE) keepRunning = false;
+    if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat)
+      Screen::SetFullScreen(!Screen::fullScreen());  // applied by SyncScreen at the frame's start
+    if (e.type == SDL_WINDOWEVENT) OnWindowEvent(e.window.event);
   }
-  return keepRunning;
+  return keepRunning && !closeRequested_;
+}
+
+void SdlBackend::OnWindowEvent(Uint8 event) {
+  switch (event) {
+    case SDL_WINDOWEVENT_CLOSE: closeRequested_ = true; break;
+    // A minimised or hidden window pauses the game; shown again, it resumes.
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN: paused_ = true; break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN: paused_ = false; break;
+    default: break;
+  }
 }
 
 double SdlBackend::BeginFrame(int /*targetFrameRate*/) {

@@ -29,11 +29,15 @@ class SdlBackend : public Backend {
   double BeginFrame(int targetFrameRate) override;
   void Render(Scene& scene) override;
   void EndFrame(int targetFrameRate) override;
+  bool paused() const override { return paused_; }
   // Draws the last rendered scene again and writes it as PNG.
   bool SaveScreenshot(const std::string& path) override;
 
  private:
+  void OnWindowEvent(unsigned char event);
   SDL_Window* window_ = nullptr;
+  bool paused_ = false;
+  bool closeRequested_ = false;
   SDL_Renderer* renderer_ = nullptr;
   unsigned long long startCounter_ = 0;
   double frameStart_ = 0.0;
