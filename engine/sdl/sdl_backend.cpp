@@ -102,12 +102,20 @@ bool SdlBackend::PumpEvents() {
 void SdlBackend::OnWindowEvent(Uint8 event) {
   switch (event) {
     case SDL_WINDOWEVENT_CLOSE: closeRequested_ = true; break;
+    // Uncovered or resized, the window's pixels may be gone: the next frame is drawn.
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      if (device_) device_->Invalidate();
+      break;
     // A minimised or hidden window pauses the game; shown again, it resumes.
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_HIDDEN: paused_ = true; break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
-    case SDL_WINDOWEVENT_SHOWN: paused_ = false; break;
+    case SDL_WINDOWEVENT_SHOWN:
+      paused_ = false;
+      if (device_) device_->Invalidate();
+      break;
     default: break;
   }
 }
@@ -120,8 +128,13 @@ double SdlBackend::BeginFrame(int /*targetFrameRate*/) {
 
 void SdlBackend::Render(Scene& scene) {
   lastScene_ = &scene;
-  device_->RenderFrame(scene);
-  SDL_RenderPresent(renderer_);
+  // Nobody sees a minimised or hidden window: nothing is drawn for it.
+  if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return;
+  // A frame the same as the one on screen is not drawn again.
+  if (device_->RenderFrameIfChanged(scene)) {
+    SDL_RenderPresent(renderer_);
+    ++presentedFrames_;
+  }
 }
 
 void SdlBackend::SyncScreen() {

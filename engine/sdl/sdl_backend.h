@@ -30,6 +30,10 @@ class SdlBackend : public Backend {
   void Render(Scene& scene) override;
   void EndFrame(int targetFrameRate) override;
   bool paused() const override { return paused_; }
+  // Frames drawn and shown so far (unchanged frames and frames of a minimised
+  // window are not).
+  int presentedFrames() const { return presentedFrames_; }
+  SDL_Window* window() const { return window_; }
   // Draws the last rendered scene again and writes it as PNG.
   bool SaveScreenshot(const std::string& path) override;
 
@@ -37,6 +41,7 @@ class SdlBackend : public Backend {
   void OnWindowEvent(unsigned char event);
   SDL_Window* window_ = nullptr;
   bool paused_ = false;
+  int presentedFrames_ = 0;
   bool closeRequested_ = false;
   SDL_Renderer* renderer_ = nullptr;
   unsigned long long startCounter_ = 0;

@@ -2,6 +2,8 @@
 // from the window and shows the scene's cameras.
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL.h>
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -43,6 +45,41 @@ TEST(SdlWindowTest, ShowsTheCamerasAndWritesTheFrame) {
   EXPECT_EQ(shot->width(), 160);
   EXPECT_EQ(shot->GetPixel(100, 60), (engine::Color{1, 0, 0, 1}));
   EXPECT_EQ(shot->GetPixel(80, 60), engine::Color::Black());
+  engine::Screen::Reset();
+}
+
+// A window shows a frame only when it changed, and nothing while hidden or
+// minimised; shown again, it draws at once.
+TEST(SdlWindowTest, DrawsOnlyChangedFramesAndNothingWhileHidden) {
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  engine::Scene scene;
+  engine::SdlBackend window;
+  if (!window.Open("test", 160, 120)) GTEST_SKIP() << "no SDL video";
+  engine::GameObject* camObject = scene.CreateObject("Camera");
+  camObject->transform().localPosition = {0, 0, -10};
+  camObject->AddComponent<engine::Camera>()->orthographicSize = 6.0f;
+  auto white = std::make_shared<engine::Texture>(10, 10, engine::Color::White());
+  auto* sr = scene.CreateObject("sprite")->AddComponent<engine::SpriteRenderer>(engine::Sprite::Create(white, 10.0f));
+  engine::FrameLoop loop(scene, window);
+
+  loop.RunFrame();
+  loop.RunFrame();
+  loop.RunFrame();
+  EXPECT_EQ(window.presentedFrames(), 1);
+
+  SDL_Window* sdlWindow = window.window();
+  ASSERT_NE(sdlWindow, nullptr);
+  SDL_HideWindow(sdlWindow);
+  sr->transform().localPosition = {1, 0, 0};
+  loop.RunFrame();
+  EXPECT_TRUE(window.paused());
+  EXPECT_EQ(window.presentedFrames(), 1);
+
+  SDL_ShowWindow(sdlWindow);
+  loop.RunFrame();
+  EXPECT_FALSE(window.paused());
+  EXPECT_EQ(window.presentedFrames(), 2);
   engine::Screen::Reset();
 }
 
