@@ -95,6 +95,8 @@ int main(int argc, char** argv) {
     if (!sizeAsked && engine::SettingsStore::Current().GetString(kFullScreenKey, "") == "True")
       engine::Screen::SetFullScreen(true);
     auto window = std::make_unique<engine::SdlBackend>();
+    // Below these the stage's smallest texts can no longer be read at a glance.
+    window->SetMinimumSize({.landscapeWidth = 800, .landscapeHeight = 500, .portraitWidth = 480, .portraitHeight = 640});
     if (!window->Open("Brassmoor", options.width, options.height)) return 1;
     backend = std::move(window);
   }

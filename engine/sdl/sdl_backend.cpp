@@ -26,6 +26,10 @@ SdlBackend::~SdlBackend() {
 }
 
 bool SdlBackend::Open(const std::string& title, int width, int height) {
+  // SDL's X11 driver drops a click that comes within moments of the window
+  // taking the focus: the player's click on a tile of an inactive window would
+  // only bring the window forward. The click counts.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     Log::Error(std::string("no display to open a window on (") + SDL_GetError() +
                "); start the game from a desktop session, or run it with --headless");
@@ -49,6 +53,7 @@ bool SdlBackend::Open(const std::string& title, int width, int height) {
     Log::Error(std::string("SDL window failed: ") + SDL_GetError());
     return false;
   }
+  ApplyMinimumSize(width, height);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   renderer_ = SDL_CreateRenderer(window_, -1,
                                  SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
@@ -149,12 +154,23 @@ void SdlBackend::SyncScreen() {
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   if (w > 0 && h > 0 && (w != Screen::width() || h != Screen::height())) Screen::SetSize(w, h);
   SDL_GetWindowSize(window_, &fw, &fh);
+  ApplyMinimumSize(fw, fh);
   float ddpi = 0.0f;
   const int display = SDL_GetWindowDisplayIndex(window_);
   // High-dpi windows have more pixels than points; the dpi follows the pixels.
   const float density = fw > 0 ? static_cast<float>(w) / static_cast<float>(fw) : 1.0f;
   if (display >= 0 && SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0 && ddpi > 0.0f)
     Screen::SetDpi(ddpi * (density > 1.0f ? density : 1.0f));
+}
+
+void SdlBackend::ApplyMinimumSize(int windowWidth, int windowHeight) {
+  const int shape = windowHeight > windowWidth ? 1 : 2;
+  if (shape == minimumShape_ || windowWidth <= 0 || windowHeight <= 0) return;
+  minimumShape_ = shape;
+  const int w = shape == 1 ? minimum_.portraitWidth : minimum_.landscapeWidth;
+  const int h = shape == 1 ? minimum_.portraitHeight : minimum_.landscapeHeight;
+  // SDL grows a smaller window to the minimum.
+  if (w > 0 && h > 0) SDL_SetWindowMinimumSize(window_, w, h);
 }
 
 bool SdlBackend::SaveScreenshot(const std::string& path) {
