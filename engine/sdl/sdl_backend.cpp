@@ -105,6 +105,7 @@ bool SdlBackend::PumpEvents() {
 }
 
 void SdlBackend::OnWindowEvent(Uint8 event) {
+  const bool wasPaused = paused_;
   switch (event) {
     case SDL_WINDOWEVENT_CLOSE: closeRequested_ = true; break;
     // Uncovered or resized, the window's pixels may be gone: the next frame is drawn.
@@ -123,6 +124,7 @@ void SdlBackend::OnWindowEvent(Uint8 event) {
       break;
     default: break;
   }
+  if (paused_ != wasPaused) Log::Info(paused_ ? "window minimised or hidden: paused" : "window shown: resumed");
 }
 
 double SdlBackend::BeginFrame(int /*targetFrameRate*/) {
