@@ -12,6 +12,7 @@
 #include "engine/scene/frame_loop.h"
 #include "engine/headless/headless_backend.h"
 #include "engine/app/log.h"
+#include "engine/text/font.h"
 #include "engine/scene/scene.h"
 #include "engine/app/screen.h"
 #include "engine/sdl/sdl_backend.h"
@@ -81,6 +82,8 @@ int main(int argc, char** argv) {
   const bool sizeAsked = options.width > 0;
   ChooseWindow(options, engine::SettingsStore::Current());
 
+  // Without a font the game would run with no text at all (Font::Default says why).
+  if (!engine::Font::Default()) return 1;
   content::RegisterAll();
   engine::Scene scene;
   std::unique_ptr<engine::Backend> backend;
