@@ -107,6 +107,12 @@ bool KeepAside(const std::string& path, const std::string& aside, std::string& e
   return true;
 }
 
+void CopyPermissions(const std::string& from, const std::string& to) {
+  std::error_code ec;
+  const fs::perms perms = fs::status(from, ec).permissions();
+  if (!ec) fs::permissions(to, perms, ec);
+}
+
 void RemoveWithSidecars(const std::string& path) {
   std::error_code ec;
   fs::remove(path, ec);

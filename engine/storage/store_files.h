@@ -23,6 +23,10 @@ bool MoveAside(const std::string& path, const std::string& aside, std::string& e
 // copy where the file system has none). The file at `path` is not changed.
 bool KeepAside(const std::string& path, const std::string& aside, std::string& error);
 
+// Gives `to` the permission bits of `from` (a store the player made private
+// stays private when it is replaced).
+void CopyPermissions(const std::string& from, const std::string& to);
+
 // Removes `path` and its side files, if there.
 void RemoveWithSidecars(const std::string& path);
 
