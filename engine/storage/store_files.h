@@ -16,7 +16,8 @@ std::string AsideName(const std::string& path, const char* tag);
 
 // Renames the store and its side files to `aside`, never replacing a file
 // already there. A journal left behind would be replayed into a fresh store,
-// so one that cannot be moved is removed. False (with `error`) on failure.
+// so one that cannot be moved is removed; when that fails too, the store is
+// put back and nothing has changed. False (with `error`) on failure.
 bool MoveAside(const std::string& path, const std::string& aside, std::string& error);
 
 // Gives the file at `path` the second name `aside` (a hard link, or a synced
