@@ -21,10 +21,9 @@ namespace {
 
 using Parameters = platform::AnalyticsService::Parameters;
 
+// The folded orientation: Portrait or LandscapeLeft.
 std::string CurrentOrientationName() {
-  if (ScreenOrientationManager::instance)
-    return OrientationName(ScreenOrientationManager::instance->screenOrientation());
-  return engine::Screen::width() < engine::Screen::height() ? "Portrait" : "LandscapeLeft";
+  return OrientationName(Helpers::IsPortrait() ? Orientation::Portrait : Orientation::LandscapeLeft);
 }
 
 bool StartsWithHttps(const std::string& url) { return url.rfind("https://", 0) == 0; }

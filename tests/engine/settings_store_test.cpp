@@ -25,6 +25,7 @@
 #include "engine/app/log.h"
 #include "engine/app/time.h"
 #include "engine/storage/sqlite_settings_store.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -102,14 +103,8 @@ class SqliteSettingsStoreTest : public ::testing::Test {
     ASSERT_NE(mkdtemp(folder.data()), nullptr);
     dir = folder;
     path = dir / "settings.db";
-    engine::Log::SetQuiet(true);
-    engine::Log::SetSink([this](engine::LogLevel level, std::string_view text) {
-      if (level != engine::LogLevel::Info) problems.emplace_back(text);
-    });
   }
   void TearDown() override {
-    engine::Log::SetSink({});
-    engine::Log::SetQuiet(false);
     std::error_code ec;
     fs::remove_all(dir, ec);
   }
@@ -141,7 +136,9 @@ class SqliteSettingsStoreTest : public ::testing::Test {
 
   fs::path dir;
   fs::path path;
-  std::vector<std::string> problems;  // warning and error lines
+  // Warning and error lines.
+  std::vector<std::string> Problems() const { return log.Texts(engine::LogLevel::Warning); }
+  testing_support::LogCapture log;
 };
 
 TEST_F(SqliteSettingsStoreTest, SavedValuesSurviveAReopen) {
@@ -166,7 +163,7 @@ TEST_F(SqliteSettingsStoreTest, SavedValuesSurviveAReopen) {
   auto store = Open();
   EXPECT_EQ(store->GetString("Data_Bank"), "250");
   EXPECT_EQ(store->GetString("Data_SoundFx"), "True");
-  EXPECT_TRUE(problems.empty());
+  EXPECT_TRUE(Problems().empty());
 }
 
 TEST_F(SqliteSettingsStoreTest, DeletesPersist) {
@@ -272,14 +269,14 @@ TEST_F(SqliteSettingsStoreTest, UnreadableFileIsMovedAsideAndAFreshStoreStarts) 
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     for (const auto& entry : fs::directory_iterator(dir)) fs::remove(entry.path());
-    problems.clear();
+    log.Clear();
     c.make(path);
     const std::string original = ReadFile(path);
 
     auto store = Open();
     ASSERT_TRUE(store);
-    ASSERT_EQ(problems.size(), 1u);
-    EXPECT_NE(problems[0].find(path.string()), std::string::npos) << problems[0];
+    ASSERT_EQ(Problems().size(), 1u);
+    EXPECT_NE(Problems()[0].find(path.string()), std::string::npos) << Problems()[0];
     const auto broken = BrokenFiles();
     ASSERT_FALSE(broken.empty());
     EXPECT_EQ(ReadFile(broken[0]), original);  // the player's file is kept, untouched
@@ -322,18 +319,18 @@ TEST_F(SqliteSettingsStoreTest, ForeignTableIsCarriedIntoAFreshStore) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     for (const auto& entry : fs::directory_iterator(dir)) fs::remove(entry.path());
-    problems.clear();
+    log.Clear();
     Sql(path, c.sql);
     const std::string original = ReadFile(path);
 
     auto store = Open();
     ASSERT_TRUE(store);
-    ASSERT_EQ(problems.size(), 1u);
-    EXPECT_NE(problems[0].find("2 readable settings"), std::string::npos) << problems[0];
+    ASSERT_EQ(Problems().size(), 1u);
+    EXPECT_NE(Problems()[0].find("2 readable settings"), std::string::npos) << Problems()[0];
     const auto kept = FilesAside(".foreign-");
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(ReadFile(kept[0]), original);
-    EXPECT_NE(problems[0].find(kept[0].string()), std::string::npos) << problems[0];
+    EXPECT_NE(Problems()[0].find(kept[0].string()), std::string::npos) << Problems()[0];
     EXPECT_TRUE(BrokenFiles().empty());
     EXPECT_FALSE(fs::exists(path.string() + ".new"));
 
@@ -347,7 +344,7 @@ TEST_F(SqliteSettingsStoreTest, ForeignTableIsCarriedIntoAFreshStore) {
     ASSERT_TRUE(store);
     EXPECT_EQ(store->GetString("Data_Bank"), "500");
     EXPECT_EQ(store->GetString("Data_SoundFx"), "True");
-    EXPECT_EQ(problems.size(), 1u) << "the fresh store is ours";
+    EXPECT_EQ(Problems().size(), 1u) << "the fresh store is ours";
     EXPECT_EQ(FilesAside(".foreign-").size(), 1u);
   }
 }
@@ -420,14 +417,14 @@ TEST_F(SqliteSettingsStoreTest, OpenErrorsThatAreNotCorruptionLeaveTheStoreUntou
     SCOPED_TRACE("a folder in the way of the journal");
     MakeHealthyStore();
     const std::string original = ReadFile(path);
-    problems.clear();
+    log.Clear();
     fs::create_directory(journal);
     auto store = engine::OpenSettingsStore(path.string());
     ASSERT_TRUE(store);
     EXPECT_TRUE(dynamic_cast<engine::MemorySettingsStore*>(store.get()));
-    ASSERT_EQ(problems.size(), 1u);
-    EXPECT_NE(problems[0].find(path.string()), std::string::npos) << problems[0];
-    EXPECT_NE(problems[0].find("in memory"), std::string::npos) << problems[0];
+    ASSERT_EQ(Problems().size(), 1u);
+    EXPECT_NE(Problems()[0].find(path.string()), std::string::npos) << Problems()[0];
+    EXPECT_NE(Problems()[0].find("in memory"), std::string::npos) << Problems()[0];
     EXPECT_EQ(ReadFile(path), original);
     EXPECT_TRUE(BrokenFiles().empty());
     fs::remove(journal);
@@ -453,14 +450,14 @@ TEST_F(SqliteSettingsStoreTest, OpenErrorsThatAreNotCorruptionLeaveTheStoreUntou
     const std::string original = ReadFile(path);
     const std::string originalJournal = ReadFile(journal);
     fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    problems.clear();
+    log.Clear();
     {
       WithoutPermissionOverride asUser;
       auto store = engine::OpenSettingsStore(path.string());
       ASSERT_TRUE(store);
       EXPECT_TRUE(dynamic_cast<engine::MemorySettingsStore*>(store.get()));
     }
-    EXPECT_EQ(problems.size(), 1u);
+    EXPECT_EQ(Problems().size(), 1u);
     EXPECT_EQ(ReadFile(path), original);
     EXPECT_EQ(ReadFile(journal), originalJournal);
     EXPECT_TRUE(BrokenFiles().empty());
@@ -483,12 +480,12 @@ TEST_F(SqliteSettingsStoreTest, FullDiskNeverPilesUpBrokenCopies) {
     }
     EXPECT_EQ(BrokenFiles().size(), garbage ? 1u : 0u);
     EXPECT_EQ(fs::file_size(path), 0u);
-    problems.clear();
+    log.Clear();
     auto store = Open();
     ASSERT_TRUE(store);
     store->SetString("k", "v");
     EXPECT_TRUE(store->Save());
-    EXPECT_TRUE(problems.empty());
+    EXPECT_TRUE(Problems().empty());
     EXPECT_EQ(BrokenFiles().size(), garbage ? 1u : 0u);
   }
 }
@@ -519,12 +516,12 @@ TEST_F(SqliteSettingsStoreTest, EmptyFileIsAFreshStore) {
   store->SetString("k", "v");
   EXPECT_TRUE(store->Save());
   EXPECT_TRUE(BrokenFiles().empty());
-  EXPECT_TRUE(problems.empty());
+  EXPECT_TRUE(Problems().empty());
 }
 
 TEST_F(SqliteSettingsStoreTest, NoStoreWhereNoFileCanBeMade) {
   EXPECT_EQ(SqliteSettingsStore::Open((dir / "missing-folder" / "settings.db").string()), nullptr);
-  EXPECT_EQ(problems.size(), 1u);
+  EXPECT_EQ(Problems().size(), 1u);
   EXPECT_FALSE(fs::exists(dir / "missing-folder"));
 }
 
@@ -546,7 +543,7 @@ TEST_F(SqliteSettingsStoreTest, FailedSaveKeepsTheChangesForTheNextSave) {
     store->SetString("counter", std::to_string(i));
     EXPECT_FALSE(store->Save());
   }
-  EXPECT_EQ(problems.size(), 1u) << "one warning, not one per save";
+  EXPECT_EQ(Problems().size(), 1u) << "one warning, not one per save";
   EXPECT_EQ(store->GetString("new"), "2");
   EXPECT_FALSE(store->HasKey("old"));
   fs::rename(away, data);
@@ -555,7 +552,7 @@ TEST_F(SqliteSettingsStoreTest, FailedSaveKeepsTheChangesForTheNextSave) {
   fs::rename(data, away);
   store->SetString("counter", "again");
   EXPECT_FALSE(store->Save());
-  EXPECT_EQ(problems.size(), 2u) << "a new run of failures is told again";
+  EXPECT_EQ(Problems().size(), 2u) << "a new run of failures is told again";
   fs::rename(away, data);
   EXPECT_TRUE(store->Save());
   store.reset();

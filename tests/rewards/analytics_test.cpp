@@ -69,10 +69,9 @@ class AnalyticsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     AnalyticsService::Use(service);
-    world.scene().CreateObject("PostMan")->AddComponent<PostMan>();
+    world.postMan();
     manager = world.scene().CreateObject("Analytics")->AddComponent<AnalyticsManager>();
   }
-  void TearDown() override { AnalyticsService::Use(nullptr); }
 
   testing_support::TestWorld world;
   std::shared_ptr<RecordingService> service = std::make_shared<RecordingService>();
@@ -292,7 +291,7 @@ namespace {
 
 TEST(KorvoAnalyticsPrivacyLabel, ShowsTheStoredStatusAndFollowsChanges) {
   testing_support::TestWorld world;
-  world.scene().CreateObject("PostMan")->AddComponent<brassmoor::PostMan>();
+  world.postMan();
   world.scene().CreateObject("Data")->AddComponent<brassmoor::Data>();
   auto* manager = world.scene().CreateObject("Analytics")->AddComponent<brassmoor::AnalyticsManager>();
   engine::GameObject* labelObject = world.scene().CreateObject("privacyLabel");
