@@ -366,12 +366,12 @@ TEST_F(SqliteSettingsStoreTest, ForeignTableConversionRespectsPermissions) {
   Sql(path, sql);
   const std::string original = ReadFile(path);
   fs::permissions(path, fs::perms::owner_read);
-  problems.clear();
+  log.Clear();
   {
     WithoutPermissionOverride asUser;
     EXPECT_TRUE(dynamic_cast<engine::MemorySettingsStore*>(engine::OpenSettingsStore(path.string()).get()));
   }
-  EXPECT_EQ(problems.size(), 1u);
+  EXPECT_EQ(Problems().size(), 1u);
   EXPECT_EQ(ReadFile(path), original);
   EXPECT_EQ(FilesAside(".foreign-").size(), 1u) << "only the first file was converted";
 }
@@ -501,7 +501,6 @@ TEST_F(SqliteSettingsStoreTest, MovingAsideReplacesNoEarlierCopy) {
   MakeGarbage(path);
   const std::string garbage = ReadFile(path);
   auto store = Open();
-  engine::Time::SetWallClock({});
   ASSERT_TRUE(store);
   EXPECT_EQ(ReadFile(base), "an earlier copy");
   EXPECT_EQ(ReadFile(base + "-2-journal"), "the journal of another");
