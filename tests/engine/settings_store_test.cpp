@@ -380,7 +380,7 @@ TEST_F(SqliteSettingsStoreTest, ForeignTableConversionRespectsPermissions) {
 // the next open) or the fresh one: every setting survives.
 TEST_F(SqliteSettingsStoreTest, KilledConversionLosesNoSetting) {
   std::mt19937 random(std::random_device{}());
-  std::uniform_int_distribution<int> delayUs(0, 3000);
+  std::uniform_int_distribution<int> delayUs(0, 60000);  // a conversion takes tens of ms
   for (int run = 0; run < 20; ++run) {
     for (const auto& entry : fs::directory_iterator(dir)) fs::remove_all(entry.path());
     Sql(path, "CREATE TABLE settings (key TEXT, value TEXT, extra INTEGER NOT NULL);"
