@@ -379,7 +379,9 @@ TEST_F(SqliteSettingsStoreTest, ForeignTableConversionRespectsPermissions) {
 // A conversion killed at any moment leaves either the old file (converted at
 // the next open) or the fresh one: every setting survives.
 TEST_F(SqliteSettingsStoreTest, KilledConversionLosesNoSetting) {
-  std::mt19937 random(std::random_device{}());
+  const unsigned seed = std::random_device{}();
+  SCOPED_TRACE("seed " + std::to_string(seed));
+  std::mt19937 random(seed);
   std::uniform_int_distribution<int> delayUs(0, 60000);  // a conversion takes tens of ms
   for (int run = 0; run < 20; ++run) {
     for (const auto& entry : fs::directory_iterator(dir)) fs::remove_all(entry.path());
