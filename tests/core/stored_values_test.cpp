@@ -8,9 +8,8 @@
 
 #include "core/data.h"
 #include "core/stashbook_manager.h"
-#include "engine/app/log.h"
-#include "tests/support/test_world.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/test_world.h"
 
 namespace {
 
@@ -114,8 +113,7 @@ TEST_F(StoredValuesTest, UnreadableValuesAreLoggedEscapedAndCut) {
   data.LoadFromStashbook("Data_Bank\r", int64_t{0});
   data.LoadFromStashbook("Data_Bank\r", false);
   StashbookManager::LoadFromStashbook("Data_Bank\r", Decimal{1.0L});
-  const std::vector<std::string> lines = log.Texts();
-
+  const auto lines = log.Texts();
   ASSERT_EQ(lines.size(), 4u);
   for (const auto& line : lines) {
     SCOPED_TRACE(line);

@@ -10,12 +10,12 @@
 
 #include "core/data.h"
 #include "core/post_man.h"
-#include "engine/app/log.h"
 #include "engine/app/time.h"
 #include "platform/analytics_service.h"
 #include "engine/text/text_mesh.h"
 #include "rewards/analytics_manager.h"
 #include "rewards/korvo_analytics_privacy.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/msg_spy.h"
 #include "tests/support/test_world.h"
 #include "tests/support/log_capture.h"
