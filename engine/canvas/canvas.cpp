@@ -94,7 +94,9 @@ Canvas* Canvas::Of(const GameObject& object) {
   return nullptr;
 }
 
-void Canvas::LateUpdate() { PlaceRoot(); }
+// Laid out after the updates (so code at the end of the frame measures a laid-out
+// canvas), and again before drawing for what the end of the frame changed.
+void Canvas::LateUpdate() { UpdateLayout(); }
 
 void Canvas::PlaceRoot() {
   const float w = static_cast<float>(std::max(Screen::width(), 0));
