@@ -64,6 +64,8 @@ class Canvas : public Renderer {
   // places every element (drawing does this itself).
   void UpdateLayout();
   static void ForceUpdateCanvases();
+  // Takes a new scale factor or screen size into the root now (done every frame).
+  void PlaceRoot();
 
   // The topmost raycast target at a screen point (inside every mask above it),
   // or none.
@@ -86,7 +88,6 @@ class Canvas : public Renderer {
   void Emit(const CanvasQuad& q, const glm::mat4& world, const Rect* clip);
   void FlushBatch();
   void DrawFocus();
-  void PlaceRoot();
 
   Ref<Camera> camera_;
   DrawList* list_ = nullptr;
