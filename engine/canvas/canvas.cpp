@@ -70,6 +70,8 @@ void Canvas::Awake() {
 }
 
 void Canvas::OnEnable() {
+  // The first event system may have gone with its canvas.
+  if (!EventSystem::instance && !gameObject().GetComponent<EventSystem>()) gameObject().AddComponent<EventSystem>();
   auto& list = Registered();
   if (std::find(list.begin(), list.end(), this) == list.end()) list.emplace_back(this);
 }

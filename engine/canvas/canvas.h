@@ -13,18 +13,23 @@
 // before the stage: a press on any raycast target of a canvas never reaches
 // the stage's colliders.
 //
-// Building a popup:
+// Building a popup (under the canvas's "menuContainer"):
 //
 //   GameObject* popup = canvas::Element(scene, menuContainer, "OptionsMenu");
 //   RectTransform::Of(*popup)->Stretch();               // fills its parent
-//   auto* dim = popup->AddComponent<Image>();           // blocks the stage
-//   dim->color = {0, 0, 0, 0.6f};
+//   popup->AddComponent<Image>()->color = {0, 0, 0, 0.6f};  // dims and blocks the stage
 //   GameObject* panel = canvas::Element(scene, popup, "container", {640, 420});
-//   panel->AddComponent<Image>()->sprite = frameSprite; // sliced frame
-//   auto* title = canvas::Label(scene, panel, "txt", "Options", 36);
-//   auto* ok = canvas::Element(scene, panel, "OkayButton", {160, 56});
+//   auto* frame = panel->AddComponent<Image>();
+//   frame->sprite = frameSprite;                        // a sprite with borders...
+//   frame->type = Image::Type::Sliced;                  // ...keeps its corners
+//   GameObject* title = canvas::Element(scene, panel, "txt");
+//   RectTransform::Of(*title)->Stretch();
+//   auto* text = title->AddComponent<Text>();
+//   text->text = "<b>Options</b>";
+//   text->alignment = TextAnchor::UpperCenter;
+//   GameObject* ok = canvas::Element(scene, panel, "OkayButton", {160, 56});
 //   ok->AddComponent<Image>();
-//   ok->AddComponent<Button>()->onClick.AddListener([] { ... });
+//   ok->AddComponent<Button>()->onClick.AddListener([] { ... }, owner);
 //
 // Show it with popup->SetActive(true), hide it with SetActive(false); move or
 // slide it with its RectTransform's anchoredPosition. Layout groups
