@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/scroll_rect.h"
 #include "engine/canvas/selectable.h"
 
 namespace engine {
@@ -173,7 +174,11 @@ void EventSystem::MoveFocus(bool backwards) {
   const long n = static_cast<long>(scratch_.size());
   long index = it == scratch_.end() ? (backwards ? n - 1 : 0) : (it - scratch_.begin()) + (backwards ? -1 : 1);
   index = ((index % n) + n) % n;
-  Select(&scratch_[static_cast<size_t>(index)]->gameObject(), true, true);
+  GameObject& next = scratch_[static_cast<size_t>(index)]->gameObject();
+  Select(&next, true, true);
+  // A focus that moved into a scroll view brings itself into view.
+  if (const RectTransform* rt = RectTransform::Of(next); rt && next.transform().parent())
+    if (auto* view = FindHandler<ScrollRect>(&next.transform().parent()->gameObject())) view->Reveal(*rt);
 }
 
 void EventSystem::Select(GameObject* object, bool byUser, bool visible) {

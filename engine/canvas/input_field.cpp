@@ -42,10 +42,19 @@ void InputField::Start() {
   Text* t = textComponent.get();
   if (!t) return;
   t->richText = false;  // the player's text is shown as typed
-  // The caret draws over the text, in the text's rectangle.
-  GameObject* go = canvas::Element(gameObject().scene(), &t->gameObject(), "Caret");
-  RectTransform::Of(*go)->Stretch();
-  go->AddComponent<InputCaret>()->field = this;
+  // The caret draws over the text, in the text's rectangle; the selection behind
+  // it, as the text's sibling just before it, in a rectangle kept like the text's.
+  GameObject* caret = canvas::Element(gameObject().scene(), &t->gameObject(), "Caret");
+  RectTransform::Of(*caret)->Stretch();
+  caret->AddComponent<InputCaret>()->field = this;
+  if (Transform* parent = t->transform().parent()) {
+    GameObject* sel = canvas::Element(gameObject().scene(), &parent->gameObject(), "Selection");
+    sel->transform().SetSiblingIndex(t->transform().GetSiblingIndex());
+    auto* g = sel->AddComponent<InputCaret>();
+    g->field = this;
+    g->selection = true;
+    selectionRect_ = RectTransform::Of(*sel);
+  }
   Show();
 }
 
@@ -214,6 +223,15 @@ bool InputField::Repeat(KeyCode key) {
 }
 
 void InputField::Update() {
+  if (RectTransform* sel = selectionRect_.get(); sel && textComponent) {
+    if (const RectTransform* tr = RectTransform::Of(textComponent->gameObject())) {
+      sel->anchorMin = tr->anchorMin;
+      sel->anchorMax = tr->anchorMax;
+      sel->anchoredPosition = tr->anchoredPosition;
+      sel->sizeDelta = tr->sizeDelta;
+      sel->pivot = tr->pivot;
+    }
+  }
   if (!editing_) return;
   if (!IsInteractable()) {
     DeactivateInputField();
@@ -267,6 +285,8 @@ void InputField::OnPointerClick(PointerEventData& e) {
 bool InputCaret::ContentChanged() const {
   const InputField* f = field.get();
   if (!f) return visible_;
+  if (selection) return f->selectionBegin() != begin_ || f->selectionEnd() != end_ || f->isFocused() != focused_ ||
+                        (f->isFocused() && f->text() != text_);
   return f->caretVisible() != visible_ || f->caretPosition() != caret_ || f->selectionBegin() != begin_ ||
          f->selectionEnd() != end_ || (f->isFocused() && f->text() != text_);
 }
@@ -278,13 +298,17 @@ void InputCaret::Populate(std::vector<CanvasQuad>& out, const Rect& /*rect*/, fl
   begin_ = f ? f->selectionBegin() : 0;
   end_ = f ? f->selectionEnd() : 0;
   text_ = f ? f->text() : std::string();
-  if (!f || !f->isFocused()) return;
+  focused_ = f && f->isFocused();
+  if (!focused_) return;
   Text* t = f->textComponent.get();
   if (!t) return;
-  // The caret's rectangle is the text's: their spaces are the same.
-  if (begin_ != end_) {
-    const Text::CaretPlace a = t->CaretAt(begin_), b = t->CaretAt(end_);
-    AddQuad(out, {a.x, a.bottom}, {b.x, a.top}, {0, 0}, {1, 1}, f->selectionColor * tint, nullptr);
+  // The rectangle is the text's: their spaces are the same.
+  if (selection) {
+    if (begin_ != end_) {
+      const Text::CaretPlace a = t->CaretAt(begin_), b = t->CaretAt(end_);
+      AddQuad(out, {a.x, a.bottom}, {b.x, a.top}, {0, 0}, {1, 1}, f->selectionColor * tint, nullptr);
+    }
+    return;
   }
   if (visible_) {
     const Text::CaretPlace c = t->CaretAt(caret_);

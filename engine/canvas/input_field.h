@@ -76,12 +76,15 @@ class InputField : public Selectable, public IPointerClickHandler {
   float blinkStart_ = 0.0f;
   KeyCode repeatKey_ = KeyCode::None;
   float repeatAt_ = 0.0f;
+  Ref<RectTransform> selectionRect_;
 };
 
-// Draws an input field's caret and selection over its text (made by the field).
+// Draws an input field's caret over its text, or its selection behind it (the
+// field makes one of each, in the text's rectangle).
 class InputCaret : public Graphic {
  public:
   Ref<InputField> field;
+  bool selection = false;  // this one draws the selection
   InputCaret() { raycastTarget = false; }
 
  protected:
@@ -91,6 +94,7 @@ class InputCaret : public Graphic {
  private:
   size_t caret_ = 0, begin_ = 0, end_ = 0;
   bool visible_ = false;
+  bool focused_ = false;
   std::string text_;
 };
 

@@ -142,6 +142,28 @@ void ScrollRect::LateUpdate() {
   }
 }
 
+void ScrollRect::Reveal(const RectTransform& target) {
+  RectTransform* ct = content.get();
+  RectTransform* vt = view();
+  if (!ct || !vt || !target.transform().IsChildOf(&ct->transform())) return;
+  const Rect t = target.worldRect(), v = vt->worldRect();
+  const float s = Scale();
+  glm::vec2 move(0.0f);
+  if (vertical) {
+    if (t.y + t.height > v.y + v.height) move.y = (v.y + v.height) - (t.y + t.height);
+    else if (t.y < v.y) move.y = v.y - t.y;
+  }
+  if (horizontal) {
+    if (t.x < v.x) move.x = v.x - t.x;
+    else if (t.x + t.width > v.x + v.width) move.x = (v.x + v.width) - (t.x + t.width);
+  }
+  if (move == glm::vec2(0.0f)) return;
+  ct->anchoredPosition += move / s;
+  velocity_ = glm::vec2(0.0f);
+  Clamp();
+  UpdateScrollbars();
+}
+
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
   if (!content) return;
   dragging_ = true;

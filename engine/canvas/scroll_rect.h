@@ -40,6 +40,8 @@ class ScrollRect : public Component, public IDragHandler, public IScrollHandler 
   glm::vec2 velocity() const { return velocity_; }
   void StopMovement() { velocity_ = glm::vec2(0.0f); }
   bool isDragging() const { return dragging_; }
+  // Scrolls just enough to show an element of the content (keyboard focus).
+  void Reveal(const RectTransform& target);
   // Binds the scroll bars' changes to this view (done at start; again after a change).
   void BindScrollbars();
 
