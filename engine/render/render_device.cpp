@@ -429,7 +429,10 @@ bool RenderDevice::RenderFrame(Scene& scene, bool onlyIfChanged) {
   composing_.Clear();
   cameras_.clear();
   scene.ForEachActive<Camera>([this](Camera& c) { cameras_.push_back(&c); });
-  std::stable_sort(cameras_.begin(), cameras_.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  // A handful of cameras: an insertion sort keeps equal depths in their order and,
+  // unlike stable_sort, allocates nothing.
+  for (size_t i = 1; i < cameras_.size(); ++i)
+    for (size_t j = i; j > 0 && cameras_[j]->depth < cameras_[j - 1]->depth; --j) std::swap(cameras_[j], cameras_[j - 1]);
 
   // Pictures first, so the screen's cameras can show them in this same frame.
   for (Camera* c : cameras_) {
