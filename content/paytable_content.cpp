@@ -168,6 +168,7 @@ void BuildSingle(engine::Scene& scene, engine::Transform* table, const StageLayo
   cam->backgroundColor = Color::FromBytes(6, 24, 15);
   // Never the screen: the board's Init gives it its real size.
   cam->targetTexture = std::make_shared<engine::RenderTexture>(1, 1);
+  cam->SetEnabled(false);  // the board asks it to draw when it changed
   engine::MeshRenderer* bg = Quad(scene, a, "background", {0.0f, 0.0f, 1.0f}, -10);
   bg->material().SetTexture("_MainTex", PaytableLineTexture());
 
