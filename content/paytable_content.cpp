@@ -186,7 +186,7 @@ void BuildSingle(engine::Scene& scene, engine::Transform* table, const StageLayo
   BuildLine(scene, lc, l.portrait)->name = "line_0";
 
   engine::GameObject* hands = build::Object(scene, a, "handColors");
-  BuildDot(scene, &hands->transform());
+  BuildDot(scene, &hands->transform())->transform().localPosition = {-0.28f, 0.0f, 0.0f};  // before the name
   engine::GameObject* selector = build::Object(scene, a, "selector");
   BuildDot(scene, &selector->transform());
   // A soft band down the chosen coin column; the camera crops it to the board.
@@ -205,8 +205,10 @@ void BuildMulti(engine::Scene& scene, engine::Transform* table, const StageLayou
   engine::Transform* v = &view->transform();
   const float cellWidth = kCellWidth * brassmoor::PaytableMulti::FieldScale(l.portrait);
   const float sideX = l.viewWidth / 2.0f - 0.25f - cellWidth * 0.55f;
-  Sliced(scene, v, "boardLeft", "roundBox", {cellWidth, 6.0f}, {-sideX, 0.0f, 0.5f}, Color::White(), -22);
-  Sliced(scene, v, "boardRight", "roundBox", {cellWidth, 6.0f}, {sideX, 0.0f, 0.5f}, Color::White(), -22);
+  engine::SpriteRenderer* boardLeft =
+      Sliced(scene, v, "boardLeft", "roundBox", {cellWidth, 6.0f}, {-sideX, 0.0f, 0.5f}, Color::White(), -22);
+  engine::SpriteRenderer* boardRight =
+      Sliced(scene, v, "boardRight", "roundBox", {cellWidth, 6.0f}, {sideX, 0.0f, 0.5f}, Color::White(), -22);
   engine::GameObject* box = build::Object(scene, v, "container");
   engine::GameObject* left = build::Object(scene, &box->transform(), "left", {-sideX, 0.0f, 0.0f});
   engine::GameObject* right = build::Object(scene, &box->transform(), "right", {sideX, 0.0f, 0.0f});
@@ -214,6 +216,8 @@ void BuildMulti(engine::Scene& scene, engine::Transform* table, const StageLayou
   multi->leftSide = left;
   multi->rightSide = right;
   multi->fieldMould = engine::Resources::Load("Moulds/paytableField");
+  // Hidden until the bet asks for two hands or more.
+  for (engine::GameObject* part : {box, &boardLeft->gameObject(), &boardRight->gameObject()}) part->SetActive(false);
 }
 
 }  // namespace
