@@ -36,7 +36,7 @@ StageLayout LandscapeLayout() {
   l.glyphA = "\u25bc";
   l.glyphB = "\u25b2";
   l.hintY = -6.65f;
-  l.hintText = "Drag or \u2190 \u2192 to turn   \u00b7   Tap or Return to play";
+  l.hintText = "Drag, scroll or \u2190 \u2192 to turn   \u2022   Click or Return to play";
   l.logoPos = {0.0f, 6.4f};  // in the header bar
   l.headerMarker = {0.0f, 5.05f};
   l.leftBorderMarker = {-13.2f, 0.0f};

@@ -34,7 +34,8 @@ StageLayout PortraitLayout() {
   l.glyphA = "\u25b6";
   l.glyphB = "\u25c0";
   l.hintY = -9.55f;
-  l.hintText = "Drag or \u2191 \u2193 to turn   \u00b7   Tap or Return to play";
+  l.hintEm = 0.46f;  // the narrow window shows fewer pixels a unit
+  l.hintText = "Drag, scroll or \u2191 \u2193 to turn   \u2022   Click or Return to play";
   l.logoPos = {0.0f, 7.15f};
   l.headerMarker = {0.0f, 6.45f};
   l.leftBorderMarker = {-7.2f, 0.0f};

@@ -75,6 +75,7 @@ void GameSelector::Init() {
   SnapTo(lastCurrentGameIndex_);
   moveTo_isReady = true;
   keptSteps_ = 0;
+  chosen_ = false;
   state_ = GameSelectorState::WAIT;
   SetSelectedButton(Button(lastCurrentGameIndex_));
   if (PostMan::instance) PostMan::instance->SendMessage("GameSelectorReady");
@@ -243,7 +244,7 @@ void GameSelector::StepMoveTo() {
 // ---------------------------------------------------------------- choosing
 
 void GameSelector::SelectGame(GameButton* newSelectedButton) {
-  if (!(state_ == GameSelectorState::WAIT || moveTo_isReady)) return;
+  if (chosen_ || !(state_ == GameSelectorState::WAIT || moveTo_isReady)) return;
   // A coasting wheel stops first, so the game chosen is the one in front.
   if (state_ == GameSelectorState::SPIN) SpinStop(false);
   if (newSelectedButton && newSelectedButton != selectedButton.get()) SetSelectedButton(newSelectedButton);
@@ -257,11 +258,12 @@ void GameSelector::SelectGame(GameButton* newSelectedButton) {
   if (PostMan::instance)
     PostMan::instance->SendMessage("SelectGame_" + chosen->name(), std::shared_ptr<const engine::Sprite>(chosen->GetLogo()));
   chosen->SetTouch(true);
+  chosen_ = true;
 }
 
 void GameSelector::UpdateGameIndex(int addValue) {
   const int count = static_cast<int>(buttonList.size());
-  if (addValue == 0 || count == 0) return;
+  if (chosen_ || addValue == 0 || count == 0) return;
   if (!(state_ == GameSelectorState::WAIT || moveTo_isReady)) {
     if (state_ == GameSelectorState::MoveTo) keptSteps_ = std::clamp(keptSteps_ + (addValue > 0 ? 1 : -1), -count, count);
     return;
@@ -280,7 +282,7 @@ void GameSelector::UpdateGameIndex(int addValue) {
 }
 
 bool GameSelector::CanStepNow() const {
-  return (state_ == GameSelectorState::WAIT || moveTo_isReady) && keptSteps_ == 0;
+  return !chosen_ && (state_ == GameSelectorState::WAIT || moveTo_isReady) && keptSteps_ == 0;
 }
 
 bool GameSelector::TakeKeptStep() {
@@ -391,7 +393,7 @@ void GameSelector::SpinStop(bool selectClosestButton) {
   state_ = GameSelectorState::WAIT;
   vel = 0.0f;
   UpdateButtons();
-  if (selectClosestButton) {
+  if (selectClosestButton && !chosen_) {
     // The tile whose picture holds the pointer wins, so the half-hidden tiles
     // at the ends can be tapped; elsewhere on the wheel, the tile nearest to
     // where the pointer's ray meets it. A release off the wheel chooses nothing.
@@ -405,8 +407,9 @@ void GameSelector::SpinStop(bool selectClosestButton) {
         PostMan::instance->SendMessage("SelectGame_" + tile->name(), std::shared_ptr<const engine::Sprite>(tile->GetLogo()));
       if (const int index = GetIndexOfGameName(tile->name()); index >= 0) SetLastCurrentGameIndex(index);
       tile->SetTouch(true);
+      chosen_ = true;
     }
-  } else {
+  } else if (!selectClosestButton) {
     HighlightFront();
   }
   StashbookManager::SaveToStashbook(StoredIndexKey(), lastCurrentGameIndex_);
@@ -416,6 +419,7 @@ void GameSelector::SpinStop(bool selectClosestButton) {
 // the front becomes the current one, highlighted but not chosen, so Return and
 // the arrow keys start from what the player sees.
 void GameSelector::HighlightFront() {
+  if (chosen_) return;
   GameButton* front = GetClosestButtonToCenter();
   if (!front) return;
   if (front != selectedButton.get()) SetSelectedButton(front);

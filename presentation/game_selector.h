@@ -142,6 +142,10 @@ class GameSelector : public MsgReceiver {
   float maxLowerAngle_ = 0.0f;
   glm::vec2 lastMousePos_{0.0f};
   int keptSteps_ = 0;  // steps asked for before the running step's commit point, signed
+  // A game was chosen and the table is being brought up: until the wheel is
+  // entered again (Init) it takes no second choice and no step, and a turn
+  // does not change the current game.
+  bool chosen_ = false;
 };
 
 }  // namespace brassmoor

@@ -154,13 +154,17 @@ TEST_F(Wheel, AWheelAtRestHighlightsTheTileFacingTheFrontWithoutChoosingIt) {
     EXPECT_EQ(SelectMessages(), 0);
     EXPECT_EQ(wheel->selectedButton.get(), Tile(centre));
     EXPECT_EQ(wheel->lastCurrentGameIndex(), centre);
-    // Return takes what faces the front, and the arrows step on from it.
+    // The arrows step on from what faces the front, and Return takes it.
+    int chosen = centre;
+    if (std::string(c.what) == "drag") {
+      wheel->UpdateGameIndex(1);
+      ASSERT_TRUE(RunUntilAtRest());
+      chosen = centre + 1;
+      EXPECT_EQ(CentreIndex(), chosen);
+    }
     wheel->SelectGame(nullptr);
     world.Frame();
-    EXPECT_TRUE(spy->Heard("SelectGame_" + Tile(centre)->name()));
-    wheel->UpdateGameIndex(1);
-    ASSERT_TRUE(RunUntilAtRest());
-    EXPECT_EQ(CentreIndex(), centre + 1);
+    EXPECT_TRUE(spy->Heard("SelectGame_" + Tile(chosen)->name()));
     world.scene().DestroyImmediate(stage);
   }
 }
@@ -235,6 +239,33 @@ TEST_F(Wheel, AClickOnTheWheelBesideEveryTileOpensTheNearest) {
   world.TapAt(first.x - 150.0f, first.y);
   world.Frame();
   EXPECT_TRUE(spy->Heard("SelectGame_" + Tile(0)->name())) << ::testing::PrintToString(spy->Keys());
+}
+
+TEST_F(Wheel, AChosenWheelTakesNoSecondChoiceUntilItIsEnteredAgain) {
+  Build(true);
+  const glm::vec2 at = ScreenOf(Tile(3)->transform().position());
+  world.TapAt(at.x, at.y);
+  world.Frame();
+  ASSERT_EQ(SelectMessages(), 1);
+  // A double click, Return, an arrow or a drag while the table is being
+  // brought up neither choose again nor change the current game.
+  const glm::vec2 next = ScreenOf(Tile(4)->transform().position());
+  world.TapAt(next.x, next.y);
+  wheel->SelectGame(nullptr);
+  wheel->UpdateGameIndex(1);
+  world.Frame();
+  Drag(FrontOfWheel() - glm::vec2(0.0f, 60.0f), {0.0f, 25.0f}, 5);
+  ASSERT_TRUE(RunUntilAtRest());
+  EXPECT_EQ(SelectMessages(), 1);
+  EXPECT_EQ(wheel->lastCurrentGameIndex(), 3);
+  EXPECT_EQ(wheel->GetCurrentGameName(), "Deuces Wild");
+  EXPECT_EQ(world.store().GetString("GameSelector_lastCurrentGameIndex", ""), "3");
+  // Back from the table: the wheel stands on the chosen game and takes choices again.
+  wheel->Init();
+  EXPECT_EQ(CentreIndex(), 3);
+  wheel->SelectGame(nullptr);
+  world.Frame();
+  EXPECT_EQ(spy->Count("SelectGame_Deuces Wild"), 2);
 }
 
 TEST_F(Wheel, ATapOnACoastingWheelStopsItAndChoosesNothing) {
@@ -455,6 +486,9 @@ TEST_F(Wheel, SwipeButtonsTurnTheWheelWhileHeld) {
   world.Frames(5);
   EXPECT_EQ(wheel->GetRotatorEulerAngle(), after);  // it stops at once and is not snapped
   EXPECT_EQ(SelectMessages(), 0);
+  ASSERT_NE(CentreIndex(), 2);
+  EXPECT_EQ(wheel->selectedButton.get(), Tile(CentreIndex()));  // what stopped in front is current
+  EXPECT_EQ(wheel->lastCurrentGameIndex(), CentreIndex());
 }
 
 // ---------------------------------------------------------------- tiles and the touch surface
