@@ -116,7 +116,7 @@ engine::GameObject* BuildCoinMultiplier(engine::Scene& scene, engine::Transform*
     bgColor->onColor = kGold;
     bgColor->offColor = kIdle;
     engine::TextMesh* txt =
-        build::Text(scene, m, "txt", labels[i], glm::vec3(0.0f), 0.5f, Color::White(), TextAnchor::MiddleCenter, true,
+        build::Text(scene, m, "txt", labels[i], glm::vec3(0.0f), 0.62f, Color::White(), TextAnchor::MiddleCenter, true,
                     false, 12);
     auto* txtColor = txt->gameObject().AddComponent<brassmoor::ToggleColor>();
     txtColor->onColor = kDark;

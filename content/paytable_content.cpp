@@ -241,11 +241,13 @@ void BuildPaytables(engine::Scene& scene, engine::Transform* table, const StageL
   BuildMulti(scene, table, l);
 }
 
-void BuildBetToggles(engine::Scene& scene, engine::Transform* footer, const StageLayout& l) {
-  const float y = l.portrait ? 1.65f : 0.0f;
-  const float boosterX = l.portrait ? l.menuPos.x : l.menuPos.x + 4.9f;
-  BuildBoosterButton(scene, footer, {boosterX, y, 0.0f});
-  BuildCoinMultiplier(scene, footer, {boosterX + 5.0f, y, 0.0f}, 2.1f);
+void BuildBetToggles(engine::Scene& scene, engine::Transform* table, const StageLayout& l) {
+  // Left and right of the game's logo, clear of the table's button rows.
+  const float y = l.logoPos.y;
+  const float side = l.portrait ? 5.2f : 4.45f;
+  BuildBoosterButton(scene, table, {l.logoPos.x - side, y, -16.0f})->transform().localScale = glm::vec3(0.77f);
+  BuildCoinMultiplier(scene, table, {l.logoPos.x + side, y, -16.0f}, 2.1f)->transform().localScale =
+      glm::vec3(l.portrait ? 0.6f : 0.5f);
 }
 
 }  // namespace content

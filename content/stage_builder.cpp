@@ -124,7 +124,8 @@ void BuildTable(engine::Scene& scene, engine::Transform* root, engine::Camera* c
   build::Object(scene, t, "marker_paytableSmall", {l.paytableMarker.x, l.paytableMarker.y, 0.0f});
   build::Sprite(scene, t, "gameLogo", nullptr, {l.logoPos.x, l.logoPos.y, -16.0f}, Color::White(), 6)
       ->transform()
-      .localScale = glm::vec3(l.portrait ? 0.55f : 0.7f);
+      .localScale = glm::vec3(l.portrait ? 0.55f : 0.45f);
+  BuildBetToggles(scene, t, l);  // beside the logo
   engine::GameObject* slots = build::Object(scene, t, "cardSlots", {l.slotsPos.x, l.slotsPos.y, 5.0f});
   for (int i = 0; i < 5; ++i)
     build::Sprite(scene, &slots->transform(), "slot" + std::to_string(i), StageSprite("cardSlot"),
@@ -135,7 +136,6 @@ void BuildTable(engine::Scene& scene, engine::Transform* root, engine::Camera* c
   build::FitToEdges(footer, cam, false, true, false, false);
   engine::Transform* f = &footer->transform();
   build::NumberDisplay(scene, f, "winDisplay", "WIN", {l.winPos.x, 0.0f, 0.0f});
-  BuildBetToggles(scene, f, l);
   engine::SpriteRenderer* menu = build::Sprite(scene, f, "MenuButton", StageSprite("buttonBox"),
                                                {l.menuPos.x, 0.0f, 0.0f}, Color::White(), 5);
   menu->gameObject().AddComponent<engine::BoxCollider2D>()->size = layout::kButtonSize;
