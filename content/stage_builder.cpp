@@ -125,14 +125,14 @@ void BuildTable(engine::Scene& scene, engine::Transform* root, engine::Camera* c
   build::Object(scene, t, "marker_paytableSmall", {l.paytableMarker.x, l.paytableMarker.y, 0.0f});
   build::Sprite(scene, t, "gameLogo", nullptr, {l.logoPos.x, l.logoPos.y, -16.0f}, Color::White(), 6)
       ->transform()
-      .localScale = glm::vec3(l.portrait ? 0.55f : 0.7f);
+      .localScale = glm::vec3(l.portrait ? 0.55f : 0.45f);
+  BuildBetToggles(scene, t, l);  // beside the logo
   BuildPaytables(scene, t, l, cam);
 
   engine::GameObject* footer = build::Object(scene, t, "footer", {0.0f, l.winPos.y, -15.0f});
   build::FitToEdges(footer, cam, false, true, false, false);
   engine::Transform* f = &footer->transform();
   build::NumberDisplay(scene, f, "winDisplay", "WIN", {l.winPos.x, 0.0f, 0.0f});
-  BuildBetToggles(scene, f, l);
   engine::SpriteRenderer* menu = build::Sprite(scene, f, "MenuButton", StageSprite("buttonBox"),
                                                {l.menuPos.x, 0.0f, 0.0f}, Color::White(), 5);
   menu->gameObject().AddComponent<engine::BoxCollider2D>()->size = layout::kButtonSize;
