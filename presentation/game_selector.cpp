@@ -245,8 +245,7 @@ void GameSelector::StepMoveTo() {
 
 void GameSelector::SelectGame(GameButton* newSelectedButton) {
   if (chosen_ || !(state_ == GameSelectorState::WAIT || moveTo_isReady)) return;
-  // A coasting wheel stops first, so the game chosen is the one in front.
-  if (state_ == GameSelectorState::SPIN) SpinStop(false);
+  TakeFrontForKeys();
   if (newSelectedButton && newSelectedButton != selectedButton.get()) SetSelectedButton(newSelectedButton);
   GameButton* chosen = selectedButton.get();
   if (!chosen) {
@@ -268,8 +267,7 @@ void GameSelector::UpdateGameIndex(int addValue) {
     if (state_ == GameSelectorState::MoveTo) keptSteps_ = std::clamp(keptSteps_ + (addValue > 0 ? 1 : -1), -count, count);
     return;
   }
-  // A coasting wheel stops first, so the step starts from the game in front.
-  if (state_ == GameSelectorState::SPIN) SpinStop(false);
+  TakeFrontForKeys();
   const int target = std::clamp(lastCurrentGameIndex_ + addValue, 0, count - 1);
   if (target == lastCurrentGameIndex_) return;
   moveTo_index = target;
@@ -424,6 +422,18 @@ void GameSelector::HighlightFront() {
   if (!front) return;
   if (front != selectedButton.get()) SetSelectedButton(front);
   if (const int index = GetIndexOfGameName(front->name()); index >= 0) SetLastCurrentGameIndex(index);
+}
+
+// Return or an arrow while the wheel coasts or follows the pointer act on the
+// tile in front, not on one highlighted before the turn: a coasting wheel stops
+// there; under the pointer the tile in front becomes current.
+void GameSelector::TakeFrontForKeys() {
+  if (state_ == GameSelectorState::SPIN) {
+    SpinStop(false);
+  } else if (state_ == GameSelectorState::TOUCH) {
+    UpdateButtons();
+    HighlightFront();
+  }
 }
 
 void GameSelector::SetFreeze(bool freeze) {

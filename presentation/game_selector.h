@@ -132,6 +132,7 @@ class GameSelector : public MsgReceiver {
   engine::Routine SaveVelocityToList();
   void SnapTo(int index);
   void HighlightFront();
+  void TakeFrontForKeys();
   bool TakeKeptStep();
   GameButton* Button(int index) const;
 

@@ -192,6 +192,22 @@ TEST_F(Wheel, ReturnOrAnArrowWhileCoastingStopsTheWheelOnTheTileInFront) {
   EXPECT_EQ(CentreIndex(), from - 1);
 }
 
+TEST_F(Wheel, ReturnWhileDraggingChoosesTheTileInFront) {
+  Build(true);
+  Drag(FrontOfWheel() - glm::vec2(0.0f, 60.0f), {0.0f, 12.0f}, 8, false);  // the button still held
+  ASSERT_EQ(wheel->gameSelectorState(), State::TOUCH);
+  const int front = CentreIndex();
+  ASSERT_NE(front, 2);
+  wheel->SelectGame(nullptr);
+  world.Frame();
+  EXPECT_TRUE(spy->Heard("SelectGame_" + Tile(front)->name())) << ::testing::PrintToString(spy->Keys());
+  world.backend().ReleasePointer();
+  world.Frame();
+  ASSERT_TRUE(RunUntilAtRest());
+  EXPECT_EQ(SelectMessages(), 1);
+  EXPECT_EQ(wheel->lastCurrentGameIndex(), front);
+}
+
 TEST_F(Wheel, ATapChoosesTheTileUnderTheFinger) {
   Build(true);
   const glm::vec2 at = ScreenOf(Tile(3)->transform().position());
