@@ -1,11 +1,11 @@
 #include "content/stage_builder.h"
 
-#include "catalogue/pay_table.h"
 #include "content/build_helpers.h"
 #include "content/fill_camera_view.h"
 #include "content/game_button_mould.h"
 #include "content/hold_world_rotation.h"
 #include "content/layers.h"
+#include "content/paytable_content.h"
 #include "content/stage_layout.h"
 #include "content/stage_sprites.h"
 #include "engine/input/box_collider.h"
@@ -111,18 +111,20 @@ void BuildTable(engine::Scene& scene, engine::Transform* root, engine::Camera* c
   build::Object(scene, t, "headerMarker", {l.headerMarker.x, l.headerMarker.y, 0.0f});
   build::Object(scene, t, "leftBorderMarker", {l.leftBorderMarker.x, l.leftBorderMarker.y, 0.0f});
   build::Object(scene, t, "marker_paytableSmall", {l.paytableMarker.x, l.paytableMarker.y, 0.0f});
-  build::Sprite(scene, t, "gameLogo", nullptr, {l.logoPos.x, l.logoPos.y, -2.0f}, Color::White(), 2);
+  build::Sprite(scene, t, "gameLogo", nullptr, {l.logoPos.x, l.logoPos.y, -16.0f}, Color::White(), 6)
+      ->transform()
+      .localScale = glm::vec3(l.portrait ? 0.55f : 0.7f);
   engine::GameObject* slots = build::Object(scene, t, "cardSlots", {l.slotsPos.x, l.slotsPos.y, 5.0f});
   for (int i = 0; i < 5; ++i)
     build::Sprite(scene, &slots->transform(), "slot" + std::to_string(i), StageSprite("cardSlot"),
                   {(static_cast<float>(i) - 2.0f) * l.slotSpacing, 0.0f, 0.0f}, Color::White(), -4);
-  // Registers with the pay-table manager while the table is up.
-  build::Object(scene, t, "paytableMulti")->AddComponent<brassmoor::PayTable>();
+  BuildPaytables(scene, t, l, cam);
 
   engine::GameObject* footer = build::Object(scene, t, "footer", {0.0f, l.winPos.y, -15.0f});
   build::FitToEdges(footer, cam, false, true, false, false);
   engine::Transform* f = &footer->transform();
   build::NumberDisplay(scene, f, "winDisplay", "WIN", {l.winPos.x, 0.0f, 0.0f});
+  BuildBetToggles(scene, f, l);
   engine::SpriteRenderer* menu = build::Sprite(scene, f, "MenuButton", StageSprite("buttonBox"),
                                                {l.menuPos.x, 0.0f, 0.0f}, Color::White(), 5);
   menu->gameObject().AddComponent<engine::BoxCollider2D>()->size = layout::kButtonSize;

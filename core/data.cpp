@@ -326,7 +326,7 @@ void Data::RegisterGameContainer(engine::GameObject* container) {
 void Data::OnChangeScreenOrientation() {
   if (engine::GameObject* old = gameContainer.get()) {
     old->SetActive(false);
-    if (engine::Scene* scene = engine::Scene::Current()) scene->DestroyImmediate(old);
+    gameObject().scene().DestroyImmediate(old);
     gameContainer.reset();
   }
   const bool portrait = ScreenOrientationManager::instance &&

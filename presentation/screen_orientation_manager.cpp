@@ -149,10 +149,8 @@ int ScreenOrientationManager::listenerCount(int prio) const {
 void ScreenOrientationManager::SetSizeChange(bool changed) {
   sizeChange_ = changed;
   if (!changed || running_ || runScheduled_) return;
-  if (engine::Scene* scene = engine::Scene::Current()) {
-    runScheduled_ = true;
-    scene->RunAtEndOfFrame([this] { RunSizeChange(); }, this);
-  }
+  runScheduled_ = true;
+  gameObject().scene().RunAtEndOfFrame([this] { RunSizeChange(); }, this);
 }
 
 void ScreenOrientationManager::RunSizeChange() {

@@ -14,7 +14,7 @@
 
 #include "core/msg_receiver.h"
 #include "engine/scene/ref.h"
-#include "presentation/orientation.h"
+#include "core/orientation.h"
 
 namespace brassmoor {
 

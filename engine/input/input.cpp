@@ -5,7 +5,7 @@ namespace engine {
 void Input::BeginFrame() {
   down_.fill(false);
   up_.fill(false);
-  for (KeyState& k : keys_) k.down = k.up = k.repeat = false;
+  for (KeyState& k : keys_) k.down = k.up = k.repeat = k.taken = false;
   anyKeyDown_ = false;
   scroll_ = glm::vec2(0.0f);
   text_.clear();        // keeps its capacity: no allocation per frame
@@ -57,6 +57,7 @@ void Input::Reset() {
   BeginFrame();
   held_.fill(false);
   for (KeyState& k : keys_) k.held = false;
+  keysCaptured_ = false;
   pointer_ = glm::vec2(0.0f);
 }
 

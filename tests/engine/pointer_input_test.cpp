@@ -34,10 +34,7 @@ class Probe : public engine::Component {
 
 class PointerTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    events.clear();
-    engine::Screen::Reset();  // 1280 x 720
-  }
+  void SetUp() override { events.clear(); }  // the screen starts at 1280 x 720
 
   // An orthographic camera at z = -10 showing 10 world units of height, so
   // one unit is 72 pixels and the world origin is the screen centre.

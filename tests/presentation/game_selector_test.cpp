@@ -22,6 +22,7 @@
 #include "presentation/swipe_button.h"
 #include "tests/support/msg_spy.h"
 #include "tests/support/test_world.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -31,13 +32,12 @@ using State = brassmoor::GameSelector::GameSelectorState;
 
 class Wheel : public ::testing::Test {
  protected:
-  ~Wheel() override { engine::Screen::Reset(); }
 
   void Build(bool portrait) {
     engine::Screen::SetSize(portrait ? 540 : 1280, portrait ? 900 : 720);
     content::RegisterAll();
     world.Frame();
-    world.scene().CreateObject("PostMan")->AddComponent<brassmoor::PostMan>();
+    world.postMan();
     spy = world.scene().CreateObject("spy")->AddComponent<testing_support::MsgSpy>();
     stage = engine::Resources::Instantiate(engine::Resources::Load(portrait ? "Moulds/portrait" : "Moulds/landscape"));
     ASSERT_NE(stage, nullptr);
@@ -417,15 +417,14 @@ TEST_F(Wheel, AfterTheCommitPointANewStepStartsWhereTheWheelStands) {
 
 TEST_F(Wheel, AKeyboardStepEndsOnTheTileInWellUnderASecond) {
   Build(true);
-  std::vector<std::string> lines;
-  engine::Log::SetSink([&](engine::LogLevel, std::string_view text) { lines.emplace_back(text); });
+  testing_support::LogCapture log;
   wheel->UpdateGameIndex(1);
   int frames = 0;
   while (wheel->gameSelectorState() == State::MoveTo && frames < 300) {
     world.Frame();
     ++frames;
   }
-  engine::Log::SetSink({});
+  const std::vector<std::string> lines = log.Texts();
   EXPECT_LT(frames, 30);  // at 30 frames a second
   EXPECT_NEAR(wheel->GetRotatorEulerAngle(), 45.0f, 1e-3f);
   EXPECT_EQ(wheel->lastCurrentGameIndex(), 3);
@@ -573,7 +572,6 @@ TEST(WheelTouch, AQuarterTurnOfTheFingerIsNinetyDegreesSignedByThePerpendicular)
   EXPECT_NEAR(surface->GetLookAngle({0.0f, 1.0f, 0.0f}), -90.0f, 1e-3f);
   EXPECT_NEAR(surface->GetLookAngle({0.0f, -1.0f, 0.0f}), 90.0f, 1e-3f);
   EXPECT_EQ(brassmoor::GameSelectorRotator::UnsignedAngle({0, 0}, {1, 0}), 0.0f);
-  engine::Screen::Reset();
 }
 
 }  // namespace
