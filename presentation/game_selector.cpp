@@ -246,17 +246,19 @@ void GameSelector::StepMoveTo() {
 void GameSelector::SelectGame(GameButton* newSelectedButton) {
   if (chosen_ || !(state_ == GameSelectorState::WAIT || moveTo_isReady)) return;
   TakeFrontForKeys();
-  if (newSelectedButton && newSelectedButton != selectedButton.get()) SetSelectedButton(newSelectedButton);
-  GameButton* chosen = selectedButton.get();
-  if (!chosen) {
-    chosen = GetClosestButtonToCenter();
-    if (!chosen) return;
-    SetSelectedButton(chosen);
-  }
-  if (const int index = GetIndexOfGameName(chosen->name()); index >= 0) SetLastCurrentGameIndex(index);
+  GameButton* tile = newSelectedButton ? newSelectedButton : selectedButton.get();
+  if (!tile) tile = GetClosestButtonToCenter();
+  if (tile) Choose(tile);
+}
+
+// Highlights the tile, makes it the current game (stored), announces the
+// choice with the tile's picture and flashes the tile.
+void GameSelector::Choose(GameButton* tile) {
+  if (tile != selectedButton.get()) SetSelectedButton(tile);
+  if (const int index = GetIndexOfGameName(tile->name()); index >= 0) SetLastCurrentGameIndex(index);
   if (PostMan::instance)
-    PostMan::instance->SendMessage("SelectGame_" + chosen->name(), std::shared_ptr<const engine::Sprite>(chosen->GetLogo()));
-  chosen->SetTouch(true);
+    PostMan::instance->SendMessage("SelectGame_" + tile->name(), std::shared_ptr<const engine::Sprite>(tile->GetLogo()));
+  tile->SetTouch(true);
   chosen_ = true;
 }
 
@@ -391,7 +393,9 @@ void GameSelector::SpinStop(bool selectClosestButton) {
   state_ = GameSelectorState::WAIT;
   vel = 0.0f;
   UpdateButtons();
-  if (selectClosestButton && !chosen_) {
+  if (!selectClosestButton) {
+    HighlightFront();
+  } else if (!chosen_) {
     // The tile whose picture holds the pointer wins, so the half-hidden tiles
     // at the ends can be tapped; elsewhere on the wheel, the tile nearest to
     // where the pointer's ray meets it. A release off the wheel chooses nothing.
@@ -399,16 +403,7 @@ void GameSelector::SpinStop(bool selectClosestButton) {
     glm::vec3 hit;
     GameSelectorRotator* surface = selectorRotator.get();
     if (!tile && surface && surface->RaycastCylinder(hit)) tile = GetClosestButtonToTouchPos(hit);
-    if (tile) {
-      SetSelectedButton(tile);
-      if (PostMan::instance)
-        PostMan::instance->SendMessage("SelectGame_" + tile->name(), std::shared_ptr<const engine::Sprite>(tile->GetLogo()));
-      if (const int index = GetIndexOfGameName(tile->name()); index >= 0) SetLastCurrentGameIndex(index);
-      tile->SetTouch(true);
-      chosen_ = true;
-    }
-  } else if (!selectClosestButton) {
-    HighlightFront();
+    if (tile) Choose(tile);
   }
   StashbookManager::SaveToStashbook(StoredIndexKey(), lastCurrentGameIndex_);
 }

@@ -131,6 +131,7 @@ class GameSelector : public MsgReceiver {
   void ResetVelocity();
   engine::Routine SaveVelocityToList();
   void SnapTo(int index);
+  void Choose(GameButton* tile);
   void HighlightFront();
   void TakeFrontForKeys();
   bool TakeKeptStep();
