@@ -220,7 +220,10 @@ void GameSelector::StepMoveTo() {
   if (f < 0.85f && !moveTo_isReady) {
     SetLastCurrentGameIndex(moveTo_index);
     moveTo_isReady = true;
-    if (GameButton* target = Button(moveTo_index); target && selectedButton.get() != target) SetSelectedButton(target);
+    // Stepping on without a stop (a held key, a kept step), the frame moves
+    // with the steps instead of fading in anew at each: it would flicker.
+    if (GameButton* target = Button(moveTo_index); target && selectedButton.get() != target)
+      moveTo_continuing_ ? MoveSelectFrame(target) : SetSelectedButton(target);
     // A kept step runs on from here without a pause; its own commit point lies
     // a whole tile ahead, so this recurses once.
     if (TakeKeptStep()) {
@@ -272,6 +275,7 @@ void GameSelector::UpdateGameIndex(int addValue) {
   TakeFrontForKeys();
   const int target = std::clamp(lastCurrentGameIndex_ + addValue, 0, count - 1);
   if (target == lastCurrentGameIndex_) return;
+  moveTo_continuing_ = state_ == GameSelectorState::MoveTo;
   moveTo_index = target;
   moveTo_fromAngle = moveTo_angle = GetRotatorEulerAngle();
   moveTo_toAngle = GetAngleByIndexReal(target);
@@ -545,6 +549,16 @@ float GameSelector::GetRotatorEulerAngle() const {
 }
 
 void GameSelector::SetSelectedButton(GameButton* button) {
+  MoveSelectFrame(button);
+  engine::SpriteRenderer* frame = buttonSelectFrame.get();
+  if (!frame || !button) return;
+  frame->transform().localScale = glm::vec3(1.0f);
+  frame->color.a = 0.0f;
+  frameFadeTime = 0.0f;
+  newSelectButton = true;
+}
+
+void GameSelector::MoveSelectFrame(GameButton* button) {
   selectedButton = button;
   engine::SpriteRenderer* frame = buttonSelectFrame.get();
   if (!frame) return;
@@ -556,11 +570,7 @@ void GameSelector::SetSelectedButton(GameButton* button) {
   t.SetParent(&button->transform(), false);
   t.localPosition = {0.0f, 0.0f, 0.05f};
   t.localRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
-  t.localScale = glm::vec3(1.0f);
-  frame->color.a = 0.0f;
-  frameFadeTime = 0.0f;
   frame->gameObject().SetActive(true);
-  newSelectButton = true;
 }
 
 GameButton* GameSelector::GetClosestButtonToCenter() const {

@@ -398,6 +398,28 @@ TEST_F(Wheel, AnArrowBeforeTheCommitPointIsKeptAndTakenThere) {
   }
 }
 
+TEST_F(Wheel, SteppingOnMovesTheHighlightFrameWithoutFlicker) {
+  Build(true);
+  engine::SpriteRenderer* frame = wheel->buttonSelectFrame.get();
+  ASSERT_NE(frame, nullptr);
+  world.Frames(10);
+  ASSERT_EQ(frame->color.a, wheel->selectFrameAlpha);
+  for (int i = 0; i < 3; ++i) wheel->UpdateGameIndex(1);
+  float firstStep = -1.0f, steppingOn = 1.0f;
+  for (int i = 0; i < 300 && wheel->gameSelectorState() != State::WAIT; ++i) {
+    world.Frame();
+    if (wheel->selectedButton.get() == Tile(3) && firstStep < 0.0f) firstStep = frame->color.a;
+    if (wheel->selectedButton.get() == Tile(4) || wheel->selectedButton.get() == Tile(5))
+      steppingOn = std::min(steppingOn, frame->color.a);
+  }
+  EXPECT_EQ(CentreIndex(), 5);
+  EXPECT_EQ(firstStep, 0.0f);  // a step from rest fades the frame in anew
+  EXPECT_GT(steppingOn, 0.3f * wheel->selectFrameAlpha);
+  world.Frames(10);
+  EXPECT_EQ(frame->color.a, wheel->selectFrameAlpha);
+  EXPECT_EQ(&frame->transform().parent()->gameObject(), &Tile(5)->gameObject());
+}
+
 TEST_F(Wheel, AfterTheCommitPointANewStepStartsWhereTheWheelStands) {
   world.store().SetString("GameSelector_lastCurrentGameIndex", "0");
   Build(true);
