@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/booster_content.h"
+#include "content/double_up_content.h"
 #include "content/game_button_mould.h"
 #include "content/game_buttons.h"
 #include "content/scenes.h"
@@ -18,6 +19,7 @@ void RegisterAll() {
   RegisterPaytableSprites();
   RegisterBoosterMoulds();
   RegisterPaytableMoulds();
+  RegisterDoubleUpContent();
   RegisterGameButtons();
   RegisterGameButtonMould();
   RegisterPortraitMould();

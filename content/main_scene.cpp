@@ -3,6 +3,7 @@
 // fits the window's shape, registered with Data when it starts).
 #include "catalogue/paytable_manager.h"
 #include "content/build_helpers.h"
+#include "content/double_up_content.h"
 #include "content/fill_camera_view.h"
 #include "content/layers.h"
 #include "content/scenes.h"
@@ -27,10 +28,12 @@
 #include "presentation/screen_orientation_manager.h"
 #include "presentation/slot_display_manager.h"
 #include "presentation/window_shape_watcher.h"
+#include "rewards/ad_manager.h"
 #include "rewards/analytics_manager.h"
 #include "table/bet_manager.h"
 #include "table/booster_manager.h"
 #include "table/card_manager.h"
+#include "table/double_up_manager.h"
 
 namespace content {
 namespace {
@@ -72,6 +75,8 @@ void BuildMainScene(engine::Scene& scene) {
   scene.CreateObject("BetManager")->AddComponent<brassmoor::BetManager>();
   scene.CreateObject("BoosterManager")->AddComponent<brassmoor::BoosterManager>();
   scene.CreateObject("SelectorKeys")->AddComponent<SelectorKeys>();
+  scene.CreateObject("AdManager")->AddComponent<brassmoor::AdManager>();
+  ConfigureDoubleUpManager(*scene.CreateObject("DoubleUpManager")->AddComponent<brassmoor::DoubleUpManager>());
   game->blendeAll = BuildCover(scene);
 
   const bool portrait = brassmoor::Helpers::IsPortrait();
@@ -94,7 +99,8 @@ void RegisterMainScene() {
                      if (!brassmoor::Helpers::IsPortrait())
                        engine::Resources::LoadSpriteSheet("SpriteSheets/gameButtonsLandscape");
                    },
-                   [] { engine::Resources::LoadAllClips("Audio"); }});
+                   [] { engine::Resources::LoadAllClips("Audio"); },
+                   [] { engine::Resources::LoadSpriteSheet(kDoubleUpSheet); }});
 }
 
 }  // namespace content

@@ -1,6 +1,7 @@
 #include "content/stage_builder.h"
 
 #include "content/build_helpers.h"
+#include "content/double_up_content.h"
 #include "content/fill_camera_view.h"
 #include "content/game_button_mould.h"
 #include "content/hold_world_rotation.h"
@@ -18,6 +19,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "menus/menu_button.h"
+#include "menus/non_menu_camera.h"
 #include "presentation/game_selector.h"
 #include "presentation/game_selector_rotator.h"
 #include "presentation/screen_manager.h"
@@ -45,6 +47,15 @@ engine::Camera* AddCamera(engine::Scene& scene, engine::Transform* root, const c
   cam->backgroundColor = Color::FromBytes(9, 52, 31);
   cam->clearFlags = clearsScreen ? engine::Camera::ClearFlags::SolidColor : engine::Camera::ClearFlags::Depth;
   return cam;
+}
+
+void FitCamera(engine::Camera* cam, const StageLayout& l) {
+  auto* fit = cam->gameObject().AddComponent<brassmoor::ScreenManager>();
+  fit->minAspect = l.minAspect;
+  fit->maxAspect = l.maxAspect;
+  fit->maxOffset = l.maxOffset;
+  fit->originalWidth = l.originalWidth;
+  fit->originalHeight = l.originalHeight;
 }
 
 void BuildHeader(engine::Scene& scene, engine::Transform* root, engine::Camera* cam, const StageLayout& l) {
@@ -143,17 +154,15 @@ engine::GameObject* BuildStage(engine::Scene& scene, engine::Transform* parent, 
 
   const int stageMask = ~(Bit(layers.blende) | Bit(layers.loading) | Bit(layers.menu));
   engine::Camera* gui = AddCamera(scene, r, "CameraGUI", l, 0.0f, stageMask, true);
-  auto* fit = gui->gameObject().AddComponent<brassmoor::ScreenManager>();
-  fit->minAspect = l.minAspect;
-  fit->maxAspect = l.maxAspect;
-  fit->maxOffset = l.maxOffset;
-  fit->originalWidth = l.originalWidth;
-  fit->originalHeight = l.originalHeight;
+  FitCamera(gui, l);
   // Presses reach the wheel's cylinder (3D) and the buttons (2D), never the
   // tiles' own boxes, which would hide the cylinder from the finger.
   gui->gameObject().AddComponent<engine::PhysicsRaycaster>()->eventMask = Bit(layers.cylinder);
   gui->gameObject().AddComponent<engine::Physics2DRaycaster>()->eventMask = Bit(0);
-  AddCamera(scene, r, "Camera_menu", l, 10.0f, Bit(layers.menu), false);
+  gui->gameObject().AddComponent<brassmoor::NonMenuCamera>();
+  engine::Camera* menuCam = AddCamera(scene, r, "Camera_menu", l, 10.0f, Bit(layers.menu), false);
+  menuCam->gameObject().AddComponent<engine::Physics2DRaycaster>()->eventMask = Bit(layers.menu);
+  FitCamera(menuCam, l);  // the popups keep the stage's scale
 
   engine::SpriteRenderer* felt =
       build::Sprite(scene, r, "background", StageSprite("felt"), {0.0f, 0.0f, 60.0f}, Color::White(), -100);
@@ -164,6 +173,7 @@ engine::GameObject* BuildStage(engine::Scene& scene, engine::Transform* parent, 
   BuildHeader(scene, r, gui, l);
   BuildSelector(scene, r, gui, l);
   BuildTable(scene, r, gui, l);
+  BuildWorldPopups(scene, r, menuCam, l.portrait);
   return root;
 }
 
