@@ -81,6 +81,8 @@ class DrawList {
   void Begin(const Camera& camera, Rect viewport, DrawCommands* out, RenderDevice* device);
   void Flush();
   void AddTriangles(const int* tris, size_t n, int base, bool repeat, bool textured);
+  void SnapAxisAlignedQuad(int base, int a, int b, int c, int d);
+
   // Corners a-b-c-d of a quad: false when it is not a screen rectangle reaching
   // past the viewport (then it goes as triangles); else drawn clipped, or dropped.
   bool AddClippedRect(const SDL_Vertex* corners, bool textured);

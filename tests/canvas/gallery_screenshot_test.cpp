@@ -23,8 +23,8 @@ class GalleryScreenshotTest : public ::testing::TestWithParam<int> {
 
 TEST_P(GalleryScreenshotTest, DrawsEveryWidgetAndNothingRebuildsOnAQuietFrame) {
   const int height = GetParam();
+  TestWorld world;  // resets the screen, so the size comes after it
   engine::Screen::SetSize(height * 16 / 9, height);
-  TestWorld world;
   world.EnableRendering();
   auto g = BuildCanvasGallery(world.scene());
   world.Frames(3);
@@ -49,8 +49,8 @@ TEST_P(GalleryScreenshotTest, DrawsEveryWidgetAndNothingRebuildsOnAQuietFrame) {
 // The looks of use: a scrolled column, a focused field with its caret and
 // selection, the strip between pages, the keyboard focus on a button.
 TEST(GalleryInUseTest, ShowsScrollingFocusAndEditing) {
-  engine::Screen::SetSize(1280, 720);
   TestWorld world;
+  engine::Screen::SetSize(1280, 720);
   world.EnableRendering();
   auto g = BuildCanvasGallery(world.scene(), 30);
   testing_support::CanvasDriver driver(world);

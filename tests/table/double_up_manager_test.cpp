@@ -394,6 +394,17 @@ TEST_F(Gamble, AQuitAfterAShownLossBooksTheLoss) {
   EXPECT_EQ(world.store().GetString("Data_score", ""), "25000");
 }
 
+TEST_F(Gamble, APopupDestroyedDuringTheGambleEndsItAsItStands) {
+  Lose();
+  Open();
+  PickFirst();
+  world.scene().Destroy(popup);
+  world.Frames(2);
+  EXPECT_EQ(spy->Count("DoubleUpFinished"), 1);
+  EXPECT_EQ(Reported(), 0);
+  EXPECT_FALSE(manager->isOpen());
+}
+
 class VideoGamble : public Gamble {
  protected:
   void SetUp() override {
