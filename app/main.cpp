@@ -50,9 +50,7 @@ void ChooseWindow(Options& o, engine::SettingsStore& store) {
 // so the game always starts.
 std::shared_ptr<engine::SettingsStore> OpenSettings(const std::string& dataDir) {
   const std::string path = (std::filesystem::path(dataDir) / "settings.db").string();
-  if (auto store = engine::SqliteSettingsStore::Open(path)) return store;
-  engine::Log::Warning("settings are kept in memory only for this run");
-  return std::make_shared<engine::MemorySettingsStore>();
+  return engine::OpenSettingsStore(path);
 }
 
 }  // namespace
