@@ -25,6 +25,8 @@
 #include "engine/storage/settings_store.h"
 #include "engine/text/text_asset.h"
 #include "platform/analytics_service.h"
+#include "presentation/canvas_dpi_scaler.h"
+#include "presentation/canvas_manager.h"
 #include "presentation/game_selector.h"
 #include "presentation/screen_orientation_manager.h"
 #include "presentation/slot_display_manager.h"
@@ -34,6 +36,7 @@
 #include "table/booster_manager.h"
 #include "table/card_manager.h"
 #include "table/double_up_manager.h"
+#include "table/sprite_create_test.h"
 
 namespace testing_support {
 namespace {
@@ -99,6 +102,9 @@ void ResetGame() {
   brassmoor::CardManager::instance.reset();
   brassmoor::DoubleUpManager::instance.reset();
   brassmoor::AdManager::instance.reset();
+  brassmoor::CanvasManager::instance.reset();
+  brassmoor::CanvasDpiScaler::instance.reset();
+  brassmoor::SpriteCreateTest::instance.reset();
   // MyTime keeps its handle to itself and makes a new clock object whenever the
   // old one is gone with its scene.
 
