@@ -98,8 +98,9 @@ void PaytableMulti::Init(const std::string& gameName) {
     field->Init(type, 0, this, f);
   }
   SetTableSize();
+  // The boards follow the view: a hidden view's boards would stand alone on the table.
   for (engine::GameObject* board : {boardLeft.get(), boardRight.get()})
-    if (board) board->SetActive(true);
+    if (board) board->SetActive(isVisible);
   initDone = true;
 }
 

@@ -170,6 +170,19 @@ Color PaytableSingle::WinColor(int column) const {
 
 // ------------------------------------------------------------------ layout
 
+void PaytableSingle::LateUpdate() {
+  engine::Camera* cam = rtCam.get();
+  const engine::GameObject* box = container.get();
+  if (!redraw_ || !cam || !cam->targetTexture || (box && !box->activeInHierarchy())) return;
+  redraw_ = false;
+  cam->Render();
+}
+
+void PaytableSingle::SetOn(bool visible, int activeRowIndex) {
+  redraw_ = true;
+  PayTable::SetOn(visible, activeRowIndex);
+}
+
 void PaytableSingle::OnSizeChanged() {
   Setup();
   SetupDefaultSize();
@@ -323,6 +336,7 @@ float PaytableSingle::PlaceLines(int maxLines, int yTiles, glm::vec2 size) {
 }
 
 void PaytableSingle::Fill(float lineScaleFactor) {
+  redraw_ = true;
   const float shrink = std::clamp(1.0f - Clamp01(lineScaleFactor), 0.0f, 0.5f);
   const PaytableManager* manager = PaytableManager::instance.get();
   for (int row = 0; row < 6; ++row) {
@@ -388,6 +402,7 @@ void PaytableSingle::SetFieldNumber(engine::TextMesh* text, int64_t number) {
 }
 
 void PaytableSingle::SelectRow(int newRowIndex, int oldRowIndex) {
+  redraw_ = true;
   Setup();
   if (newRowIndex < 0 || newRowIndex > 5) return;
   if (engine::TextMesh* column = Cell(newRowIndex, 0); column && selector) {
@@ -407,6 +422,7 @@ void PaytableSingle::SelectRow(int newRowIndex, int oldRowIndex) {
 }
 
 void PaytableSingle::UpdatePayTableNumbers(int /*newRowIndex*/, int /*oldRowIndex*/) {
+  redraw_ = true;
   PaytableManager* manager = PaytableManager::instance.get();
   if (!manager) return;
   for (int v = 1; v <= 5; ++v)
@@ -414,6 +430,7 @@ void PaytableSingle::UpdatePayTableNumbers(int /*newRowIndex*/, int /*oldRowInde
 }
 
 void PaytableSingle::ShowWin(int columnIndex, int rowIndex) {
+  redraw_ = true;
   if (columnIndex < 0 || columnIndex >= columns || rowIndex < 0 || rowIndex > 5) return;
   engine::GameObject* w = winLine.get();
   engine::TextMesh* name = Cell(0, columnIndex);
@@ -439,6 +456,7 @@ void PaytableSingle::ShowWin(int columnIndex, int rowIndex) {
 }
 
 void PaytableSingle::HideWin(int winRowIndex) {
+  redraw_ = true;
   if (setupDone) {
     if (engine::GameObject* w = winLine.get()) w->SetActive(false);
     for (int r = 0; r < 6; ++r) SetRowTextColor(r, r == winRowIndex, -1);

@@ -8,7 +8,8 @@
 // of the main view's sight. Its own camera draws them into a render texture,
 // which the board "paytableBoard" shows between the header and the player's hand.
 // The board and the line pitch follow the screen, the orientation and the
-// number of wins.
+// number of wins. The camera draws on request, at the end of a frame in which
+// the board changed, so a board standing still costs no drawing.
 #include <array>
 #include <memory>
 #include <optional>
@@ -55,12 +56,14 @@ class PaytableSingle : public PayTable {
   // Moulds of one line and of a dot, for the copies the set-up makes.
   std::shared_ptr<const engine::Mould> lineMould, handDotMould, selDotMould;
 
+  void LateUpdate() override;
   void OnSizeChanged() override;
   void Init(const std::string& gameName) override;
   void ShowWin(int columnIndex, int rowIndex) override;
   void HideWin(int winRowIndex) override;
   void SelectRow(int newRowIndex, int oldRowIndex) override;
   void UpdatePayTableNumbers(int newRowIndex, int oldRowIndex) override;
+  void SetOn(bool visible, int activeRowIndex) override;
 
   void Setup();
   float PlaceLines(int maxLines, int yTiles, glm::vec2 size);
@@ -95,6 +98,7 @@ class PaytableSingle : public PayTable {
   engine::Color WinColor(int column) const;
   void Init(const std::optional<std::string>& game);
   std::shared_ptr<engine::Texture> picture_;
+  bool redraw_ = true;
 };
 
 }  // namespace brassmoor

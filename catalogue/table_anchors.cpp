@@ -9,7 +9,10 @@ namespace brassmoor {
 
 engine::Transform* TableAnchors::MasterCardMarker() {
   engine::GameObject* stage = Data::instance ? Data::instance->gameContainer.get() : nullptr;
-  return stage ? Helpers::GetTransformByName(&stage->transform(), "masterCardMarker", true, true) : nullptr;
+  if (!stage) return nullptr;
+  if (engine::Transform* hand = Helpers::GetTransformByName(&stage->transform(), "masterCardMarker", true, true))
+    return hand;
+  return Helpers::GetTransformByName(&stage->transform(), "cardSlotsTopMarker", true, true);
 }
 
 engine::Camera* TableAnchors::GuiCamera() { return Data::instance ? Data::instance->guiCamera.get() : nullptr; }

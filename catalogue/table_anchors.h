@@ -16,7 +16,8 @@ class TableAnchors {
  public:
   TableAnchors() = delete;
 
-  // "masterCardMarker" below the player's hand on the current stage; none without one.
+  // "masterCardMarker" below the player's hand on the current stage, else the top of
+  // the stage's card places ("cardSlotsTopMarker"); none without either.
   static engine::Transform* MasterCardMarker();
   static engine::Camera* GuiCamera();
   // The GUI camera's aspect clamped to its fitting range; the plain aspect without a fit.

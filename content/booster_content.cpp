@@ -12,6 +12,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
 #include "menus/multi_toggle_coin_multiplier.h"
+#include "menus/on_key.h"
 #include "menus/toggle_button.h"
 #include "menus/toggle_color.h"
 #include "menus/toggle_on_off.h"
@@ -96,6 +97,7 @@ engine::GameObject* BuildBoosterButton(engine::Scene& scene, engine::Transform* 
 
   auto* toggle = button->AddComponent<brassmoor::ToggleButton>();
   toggle->playButtonClickSound = false;  // the booster manager sounds the switch
+  brassmoor::OnKey::Bind(button, button, {engine::KeyCode::B});
   return button;
 }
 
@@ -114,7 +116,7 @@ engine::GameObject* BuildCoinMultiplier(engine::Scene& scene, engine::Transform*
     bgColor->onColor = kGold;
     bgColor->offColor = kIdle;
     engine::TextMesh* txt =
-        build::Text(scene, m, "txt", labels[i], glm::vec3(0.0f), 0.5f, Color::White(), TextAnchor::MiddleCenter, true,
+        build::Text(scene, m, "txt", labels[i], glm::vec3(0.0f), 0.62f, Color::White(), TextAnchor::MiddleCenter, true,
                     false, 12);
     auto* txtColor = txt->gameObject().AddComponent<brassmoor::ToggleColor>();
     txtColor->onColor = kDark;
@@ -122,6 +124,7 @@ engine::GameObject* BuildCoinMultiplier(engine::Scene& scene, engine::Transform*
     member->AddComponent<brassmoor::ToggleButton>()->isOn = i == 0;
   }
   group->AddComponent<brassmoor::MultiToggleCoinMultiplier>();
+  brassmoor::OnKey::Bind(group, group, {engine::KeyCode::X});
   return group;
 }
 

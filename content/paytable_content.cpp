@@ -168,6 +168,7 @@ void BuildSingle(engine::Scene& scene, engine::Transform* table, const StageLayo
   cam->backgroundColor = Color::FromBytes(6, 24, 15);
   // Never the screen: the board's Init gives it its real size.
   cam->targetTexture = std::make_shared<engine::RenderTexture>(1, 1);
+  cam->SetEnabled(false);  // the board asks it to draw when it changed
   engine::MeshRenderer* bg = Quad(scene, a, "background", {0.0f, 0.0f, 1.0f}, -10);
   bg->material().SetTexture("_MainTex", PaytableLineTexture());
 
@@ -185,7 +186,7 @@ void BuildSingle(engine::Scene& scene, engine::Transform* table, const StageLayo
   BuildLine(scene, lc, l.portrait)->name = "line_0";
 
   engine::GameObject* hands = build::Object(scene, a, "handColors");
-  BuildDot(scene, &hands->transform());
+  BuildDot(scene, &hands->transform())->transform().localPosition = {-0.28f, 0.0f, 0.0f};  // before the name
   engine::GameObject* selector = build::Object(scene, a, "selector");
   BuildDot(scene, &selector->transform());
   // A soft band down the chosen coin column; the camera crops it to the board.
@@ -204,8 +205,10 @@ void BuildMulti(engine::Scene& scene, engine::Transform* table, const StageLayou
   engine::Transform* v = &view->transform();
   const float cellWidth = kCellWidth * brassmoor::PaytableMulti::FieldScale(l.portrait);
   const float sideX = l.viewWidth / 2.0f - 0.25f - cellWidth * 0.55f;
-  Sliced(scene, v, "boardLeft", "roundBox", {cellWidth, 6.0f}, {-sideX, 0.0f, 0.5f}, Color::White(), -22);
-  Sliced(scene, v, "boardRight", "roundBox", {cellWidth, 6.0f}, {sideX, 0.0f, 0.5f}, Color::White(), -22);
+  engine::SpriteRenderer* boardLeft =
+      Sliced(scene, v, "boardLeft", "roundBox", {cellWidth, 6.0f}, {-sideX, 0.0f, 0.5f}, Color::White(), -22);
+  engine::SpriteRenderer* boardRight =
+      Sliced(scene, v, "boardRight", "roundBox", {cellWidth, 6.0f}, {sideX, 0.0f, 0.5f}, Color::White(), -22);
   engine::GameObject* box = build::Object(scene, v, "container");
   engine::GameObject* left = build::Object(scene, &box->transform(), "left", {-sideX, 0.0f, 0.0f});
   engine::GameObject* right = build::Object(scene, &box->transform(), "right", {sideX, 0.0f, 0.0f});
@@ -213,6 +216,8 @@ void BuildMulti(engine::Scene& scene, engine::Transform* table, const StageLayou
   multi->leftSide = left;
   multi->rightSide = right;
   multi->fieldMould = engine::Resources::Load("Moulds/paytableField");
+  // Hidden until the bet asks for two hands or more.
+  for (engine::GameObject* part : {box, &boardLeft->gameObject(), &boardRight->gameObject()}) part->SetActive(false);
 }
 
 }  // namespace
@@ -230,17 +235,19 @@ void RegisterPaytableMoulds() {
 
 void BuildPaytables(engine::Scene& scene, engine::Transform* table, const StageLayout& l, engine::Camera* gui) {
   if (gui) gui->cullingMask &= ~Bit(PaytableLayer());
-  // The top of the player's hand, until the hand carries its own marker.
-  build::Object(scene, table, "masterCardMarker", {0.0f, l.slotsPos.y + 1.9f, 0.0f});
+  // The top of the card places, for a table whose hand carries no "masterCardMarker".
+  build::Object(scene, table, "cardSlotsTopMarker", {0.0f, l.slotsPos.y + 1.9f, 0.0f});
   BuildSingle(scene, table, l);
   BuildMulti(scene, table, l);
 }
 
-void BuildBetToggles(engine::Scene& scene, engine::Transform* footer, const StageLayout& l) {
-  const float y = l.portrait ? 1.65f : 0.0f;
-  const float boosterX = l.portrait ? l.menuPos.x : l.menuPos.x + 4.9f;
-  BuildBoosterButton(scene, footer, {boosterX, y, 0.0f});
-  BuildCoinMultiplier(scene, footer, {boosterX + 5.0f, y, 0.0f}, 2.1f);
+void BuildBetToggles(engine::Scene& scene, engine::Transform* table, const StageLayout& l) {
+  // Left and right of the game's logo, clear of the table's button rows.
+  const float y = l.logoPos.y;
+  const float side = l.portrait ? 5.2f : 4.45f;
+  BuildBoosterButton(scene, table, {l.logoPos.x - side, y, -16.0f})->transform().localScale = glm::vec3(0.77f);
+  BuildCoinMultiplier(scene, table, {l.logoPos.x + side, y, -16.0f}, 2.1f)->transform().localScale =
+      glm::vec3(l.portrait ? 0.6f : 0.5f);
 }
 
 }  // namespace content

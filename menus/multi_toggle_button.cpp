@@ -1,5 +1,6 @@
 #include "menus/multi_toggle_button.h"
 
+#include "core/audio_manager.h"
 #include "core/data.h"
 #include "core/post_man.h"
 #include "engine/app/log.h"
@@ -86,6 +87,16 @@ void MultiToggleButton::SetFreeze(bool freeze) {
   isFreeze = freeze;
   for (const engine::Ref<ToggleButton>& ref : toggleButtonList)
     if (ToggleButton* member = ref.get()) member->isFreeze = freeze;
+}
+
+void MultiToggleButton::OnKey(bool isDown) {
+  if (isFreeze) {
+    if (isDown && PostMan::instance) PostMan::instance->SendMessage("FrozenButtonPressed");
+    return;
+  }
+  if (isDown) return;
+  if (AudioManager::instance) AudioManager::instance->ButtonClick();
+  StepToggle(1);
 }
 
 bool MultiToggleButton::OnMessage(const Msg& msg) {

@@ -12,12 +12,13 @@
 
 #include "core/msg_receiver.h"
 #include "engine/scene/ref.h"
+#include "menus/on_key.h"
 
 namespace brassmoor {
 
 class ToggleButton;
 
-class MultiToggleButton : public MsgReceiver {
+class MultiToggleButton : public MsgReceiver, public KeyTarget {
  public:
   int activeIndex = 0;
   bool isFreeze = false;
@@ -39,6 +40,8 @@ class MultiToggleButton : public MsgReceiver {
   // Selects the stored choice, or `startIndex` when none is stored.
   void Init(int startIndex);
   void SetFreeze(bool freeze);
+  // A key bound to the group steps its choice forward, under the group's freeze.
+  void OnKey(bool isDown) override;
 
   std::string StoredKey() const { return name() + "_activeIndex"; }
   int memberCount() const { return static_cast<int>(toggleButtonList.size()); }

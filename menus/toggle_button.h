@@ -13,12 +13,13 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/scene/ref.h"
+#include "menus/on_key.h"
 
 namespace brassmoor {
 
 class ToggleInterface;
 
-class ToggleButton : public engine::Component {
+class ToggleButton : public engine::Component, public KeyTarget {
  public:
   using Dependency = std::function<bool(ToggleButton&)>;
 
@@ -39,7 +40,7 @@ class ToggleButton : public engine::Component {
   int dependencyCount() const { return static_cast<int>(dependencies_.size()); }
   void SetFreeze(bool freeze) { isFreeze = freeze; }
   // A key bound to the button: down acts as a press, up as a release.
-  void OnKey(bool isDown);
+  void OnKey(bool isDown) override;
 
  private:
   struct Entry {

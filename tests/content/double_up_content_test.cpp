@@ -55,7 +55,6 @@ class DoubleUpOnStage : public ::testing::Test {
     data()->win = 1000;
     world.store().SetString("drawSpeed", "3");
   }
-  void TearDown() override { engine::Screen::Reset(); }
 
   bool RunUntil(const std::function<bool()>& done, int maxFrames) {
     for (int i = 0; i < maxFrames; ++i) {

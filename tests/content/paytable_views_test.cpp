@@ -67,7 +67,6 @@ class PaytableViews : public ::testing::Test {
     manager = PaytableManager::instance.get();
     ASSERT_NE(manager, nullptr);
   }
-  void TearDown() override { engine::Screen::Reset(); }
 
   bool RunUntil(const std::function<bool()>& done, int maxFrames) {
     for (int i = 0; i < maxFrames; ++i) {
@@ -150,6 +149,77 @@ TEST_F(PaytableViews, OneHandBoardInLandscapeAfterAWin) {
   manager->ShowWin("Full House", 5);
   world.Frame();
   Shot("single_landscape_win");
+}
+
+TEST_F(PaytableViews, OneHandBoardSelectionEdgeCases) {
+  Open(540, 900);
+  Bet(2, 1);
+  PaytableSingle* view = Single();
+  ASSERT_TRUE(view && view->initDone);
+  const float idle = 0.45f;
+  auto alpha = [&](int row) { return view->txtGrid[static_cast<size_t>(row)][3]->color.a; };
+
+  // The same column again: every other column idle, this one selected.
+  view->txtGrid[4][3]->color = engine::Color::White();
+  view->SelectRow(2, 2);
+  EXPECT_EQ(alpha(2), 1.0f);
+  EXPECT_FLOAT_EQ(alpha(4), idle);
+
+  // Row 0: the selector stands on the names and no pay column is selected.
+  view->SelectRow(0, 2);
+  EXPECT_NEAR(view->selector->transform().position().x, view->txtGrid[0][0]->transform().position().x, 1e-4);
+  for (int row = 1; row <= 5; ++row) EXPECT_FLOAT_EQ(alpha(row), idle) << row;
+
+  // A win and its removal leave column v selected and every dot at full strength.
+  view->SelectRow(4, 0);
+  view->ShowWin(2, 4);
+  EXPECT_LT(view->handColorList[0]->color.a, 1.0f);
+  EXPECT_EQ(view->handColorList[2]->color.a, 1.0f);
+  view->HideWin(4);
+  EXPECT_FALSE(view->winLine->activeSelf());
+  EXPECT_EQ(alpha(4), 1.0f);
+  EXPECT_FLOAT_EQ(alpha(2), idle);
+  for (int c = 0; c < view->columns; ++c) EXPECT_EQ(view->handColorList[static_cast<size_t>(c)]->color.a, 1.0f);
+  // Lines and dots past the game's wins stay hidden.
+  EXPECT_FALSE(view->lineList[9]->activeSelf());
+  EXPECT_FALSE(view->handColorList[9]->gameObject().activeSelf());
+  // Nothing outside the board is lit.
+  view->ShowWin(12, 4);
+  view->ShowWin(-1, 4);
+  EXPECT_FALSE(view->winLine->activeSelf());
+}
+
+TEST_F(PaytableViews, RightColumnCellsMirrorOnlyTheirFaces) {
+  Open(1280, 720);
+  Bet(1, 5);
+  PaytableMulti* view = Multi();
+  const PayTableField* left = view->fieldList[0].get();
+  const PayTableField* right = view->fieldList[6].get();
+  ASSERT_EQ(right->transform().parent()->name(), "right");
+  EXPECT_GT(left->defaultDisplay->transform().localScale.x, 0.0f);
+  EXPECT_LT(right->defaultDisplay->transform().localScale.x, 0.0f);
+  EXPECT_LT(right->winDisplay->transform().localScale.x, 0.0f);
+  // The counter is mirrored back inside the mirrored face, so it reads the right way.
+  EXPECT_GT(right->counterTxt->transform().lossyScale().x, 0.0f);
+  EXPECT_GT(right->typeTxt->transform().lossyScale().x, 0.0f);
+  EXPECT_GT(right->numberTxt->transform().lossyScale().x, 0.0f);
+  // In landscape names keep the template's scale, whatever their width.
+  EXPECT_EQ(left->typeTxt->transform().localScale, left->typeTextDefaultScale);
+}
+
+TEST_F(PaytableViews, AWiderWindowLaysTheBoardOutAgain) {
+  Open(1280, 720);
+  Bet(1, 1);
+  PaytableSingle* view = Single();
+  const int before = view->picture()->width();
+  engine::Screen::SetSize(1600, 900);
+  world.Frames(3);
+  EXPECT_GT(view->picture()->width(), before);
+  EXPECT_EQ(view->picture()->renderSource(), view->rtCam->targetTexture);
+  // After the new layout the manager's next reset brings the amounts back.
+  PostMan::instance->SendMessage("BetIsPayed");
+  world.Frames(2);
+  EXPECT_EQ(Text(view, 5, 0), "8,000");
 }
 
 // A 100-hand round: three hands win a flush, one the lowest pair.

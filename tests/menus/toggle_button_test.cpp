@@ -10,11 +10,16 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
+#include "engine/text/text_mesh.h"
+#include "menus/multi_toggle_booster_options.h"
 #include "menus/multi_toggle_button.h"
 #include "menus/multi_toggle_coin_multiplier.h"
+#include "menus/multi_toggle_screen_orientation.h"
 #include "menus/toggle_color.h"
 #include "menus/toggle_on_off.h"
 #include "menus/toggle_scale.h"
+#include "presentation/screen_orientation_manager.h"
+#include "table/booster_manager.h"
 #include "tests/support/msg_spy.h"
 #include "tests/support/test_world.h"
 
@@ -29,7 +34,7 @@ using testing_support::MsgSpy;
 class ToggleTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    world.scene().CreateObject("PostMan")->AddComponent<PostMan>();
+    world.postMan();
     world.scene().CreateObject("Data")->AddComponent<brassmoor::Data>();
     spy = world.scene().CreateObject("spy")->AddComponent<MsgSpy>();
     engine::GameObject* cam = world.scene().CreateObject("Camera");
@@ -236,6 +241,68 @@ TEST_F(ToggleTest, StoredIndexOutsideTheGroupIsIgnored) {
     EXPECT_TRUE(Member(group, 0)->isOn) << stored;
     group->Toggle(5);  // nothing there: ignored
     EXPECT_EQ(group->activeIndex, 0);
+    world.scene().Destroy(&group->gameObject());
+    world.Frame();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ToggleTest, BoosterChoiceShowsUnlimitedAndSwitchesTheBoosterOnOnlyWhenChosen) {
+  auto* boosters = world.scene().CreateObject("BoosterManager")->AddComponent<brassmoor::BoosterManager>();
+  world.Frame();
+  boosters->Init();
+  boosters->SetOn(false, false);
+  brassmoor::MultiToggleBoosterOptions* group = nullptr;
+  engine::TextMesh* info = nullptr;
+  {
+    engine::Scene::BuildScope scope(world.scene());
+    engine::GameObject* page = world.scene().CreateObject("boosterPage");
+    info = world.scene().CreateObject("txtInfoNormal", &page->transform())->AddComponent<engine::TextMesh>();
+    engine::GameObject* go = world.scene().CreateObject("boosterOptions", &page->transform());
+    const char* values[] = {"2", "3", "5", "10"};
+    for (int i = 0; i < 4; ++i) {
+      ToggleButton* member = AddButton(std::to_string(i + 1) + "_" + values[i], &go->transform(), i * 3.0f - 4.5f);
+      world.scene().CreateObject("txt_count", &member->transform())->AddComponent<engine::TextMesh>()->text = "15";
+    }
+    group = go->AddComponent<brassmoor::MultiToggleBoosterOptions>();
+  }
+  world.Frames(2);
+  EXPECT_EQ(group->activeIndex, 0);
+  EXPECT_EQ(info->text, "You have Unlimited 2xBooster");
+  for (const auto& counter : group->counterTextList) EXPECT_EQ(counter->text, "U");
+  EXPECT_FALSE(boosters->isOn);  // opening the choice changes nothing
+
+  ASSERT_TRUE(world.TapObject(Member(group, 3)->gameObject()));
+  world.Frame();
+  EXPECT_EQ(boosters->GetBoosterValue(), 10);
+  EXPECT_TRUE(boosters->isOn);
+  EXPECT_EQ(info->text, "You have Unlimited 10xBooster");
+}
+
+TEST_F(ToggleTest, OrientationChoiceShowsTheSettingAndNeverFreezes) {
+  auto* som = world.scene().CreateObject("ScreenOrientationManager")->AddComponent<brassmoor::ScreenOrientationManager>();
+  world.Frame();
+  struct Case {
+    brassmoor::Orientation setting;
+    int member;
+  };
+  for (const Case& c : {Case{brassmoor::Orientation::AutoRotation, 2}, Case{brassmoor::Orientation::Unknown, 1},
+                        Case{brassmoor::Orientation::LandscapeLeft, 0}}) {
+    som->screenOrientationSetting = c.setting;
+    auto* group = AddGroup<brassmoor::MultiToggleScreenOrientation>("orientation", "o");
+    world.Frames(2);
+    EXPECT_EQ(group->activeIndex, c.member) << static_cast<int>(c.setting);
+    PostMan::instance->SendMessage("BetIsPayed");
+    world.Frames(2);
+    EXPECT_FALSE(group->isFreeze);
+    const int other = (c.member + 1) % 3;
+    ASSERT_TRUE(world.TapObject(Member(group, other)->gameObject()));
+    world.Frame();
+    EXPECT_EQ(som->menuSettingsToggleValue,
+              brassmoor::ScreenOrientationManager::GetScreenOrientationByIndex(other + 1));
     world.scene().Destroy(&group->gameObject());
     world.Frame();
   }

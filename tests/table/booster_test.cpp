@@ -14,6 +14,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/text/text_mesh.h"
+#include "menus/multi_toggle_button.h"
 #include "menus/toggle_button.h"
 #include "menus/toggle_color.h"
 #include "table/booster_warning_text.h"
@@ -33,7 +34,7 @@ class BoosterTest : public ::testing::Test {
   void SetUp() override {
     content::RegisterPaytableSprites();
     content::RegisterBoosterMoulds();
-    world.scene().CreateObject("PostMan")->AddComponent<PostMan>();
+    world.postMan();
     world.scene().CreateObject("Data")->AddComponent<Data>();
     spy = world.scene().CreateObject("spy")->AddComponent<MsgSpy>();
     {
@@ -251,6 +252,37 @@ TEST_F(BoosterTest, WarningTextShowsTheCountOrTheError) {
   world.Frames(2);
   EXPECT_TRUE(info->gameObject().activeSelf());
   EXPECT_EQ(info->text, "<color=#EE9B00FF>You have</color>\n<size=75%>3 5xBoosters");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BoosterTest, KeysSwitchTheBoosterAndStepTheMultiplierUnderTheRoundsFreeze) {
+  brassmoor::MultiToggleButton* group = nullptr;
+  {
+    engine::Scene::BuildScope scope(world.scene());
+    group = content::BuildCoinMultiplier(world.scene(), &stage->transform(), {0, -5, 0}, 2.1f)
+                ->GetComponent<brassmoor::MultiToggleButton>();
+  }
+  world.Frames(2);
+  Send("BetManagerSetupDone");
+  world.TapKey(engine::KeyCode::B);
+  world.Frames(2);
+  EXPECT_FALSE(manager->isOn);
+  world.TapKey(engine::KeyCode::X);
+  world.Frames(2);
+  EXPECT_EQ(group->activeIndex, 1);
+  EXPECT_TRUE(spy->Heard("2_coinMultiplyButtonOn"));
+
+  Send("BetIsPayed");
+  spy->Clear();
+  world.TapKey(engine::KeyCode::B);
+  world.TapKey(engine::KeyCode::X);
+  world.Frames(2);
+  EXPECT_FALSE(manager->isOn);
+  EXPECT_EQ(group->activeIndex, 1);
+  EXPECT_EQ(spy->Count("FrozenButtonPressed"), 2);
 }
 
 }  // namespace

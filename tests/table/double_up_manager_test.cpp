@@ -96,7 +96,7 @@ class Gamble : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::Scene& scene = world.scene();
-    scene.CreateObject("PostMan")->AddComponent<PostMan>();
+    world.postMan();
     spy = scene.CreateObject("spy")->AddComponent<MsgSpy>();
     data = scene.CreateObject("Data")->AddComponent<brassmoor::Data>();
     scene.CreateObject("Game")->AddComponent<brassmoor::Game>()->gameName = "Jacks Or Better";
