@@ -169,6 +169,9 @@ void BuildTableControls(engine::Scene& scene, engine::Transform* table, engine::
                                        {portrait ? -2.55f : -4.3f, row2}, {3.8f, 1.05f}, kDark, "H");
   hold->disableForWait = true;  // off between rounds: nothing to hold
   hold->gameObject().AddComponent<brassmoor::HoldAllButton>();
+  // After a won round the double-up takes the hold button's place.
+  Button(scene, &toggle->transform(), "DoubleButton", "DOUBLE UP", "", {portrait ? -2.55f : -4.3f, row2},
+         {3.8f, 1.05f}, kDeal, "D");
   toggle->AddComponent<brassmoor::ToggleObjects>();
   brassmoor::SlotButton* deal = Button(scene, t, "DealButton", "Deal", "Draw", {portrait ? 3.3f : 1.3f, row2},
                                        {portrait ? 7.4f : 6.6f, 1.05f}, kDeal, "Space / Return", 0.58f);
@@ -190,6 +193,7 @@ void BuildTableControls(engine::Scene& scene, engine::Transform* table, engine::
   const KeyCode digits[] = {KeyCode::Alpha1, KeyCode::Alpha2, KeyCode::Alpha3, KeyCode::Alpha4, KeyCode::Alpha5};
   for (int i = 0; i < 5; ++i) bind(("card" + std::to_string(i + 1)).c_str(), {digits[i]});
   bind("HoldButton", {KeyCode::H});
+  bind("DoubleButton", {KeyCode::D});
   bind("CoinAddButton", {KeyCode::UpArrow});
   bind("CoinSubButton", {KeyCode::DownArrow});
   bind("LineAddButton", {KeyCode::RightArrow});
