@@ -39,7 +39,11 @@ const Color kSoft = Color::FromBytes(206, 232, 214);
 // box with a rim. Painted per size (no slicing seams), and kept.
 std::shared_ptr<engine::Sprite> ButtonFace(Color top, Color bottom, Color rim, const std::string& name, glm::vec2 size) {
   static std::map<std::string, std::shared_ptr<engine::Sprite>> made;
-  const std::string key = name + std::to_string(size.x) + "x" + std::to_string(size.y);
+  // Faces of one name and size in other colours (the gold double button in
+  // the dark hold button's place) are pictures of their own.
+  auto packed = [](Color c) { return std::to_string(engine::Texture::Pack(c)); };
+  const std::string key = name + std::to_string(size.x) + "x" + std::to_string(size.y) + "/" + packed(top) + "/" +
+                          packed(bottom) + "/" + packed(rim);
   if (auto it = made.find(key); it != made.end()) return it->second;
   constexpr float kPpu = 64.0f;
   const int w = static_cast<int>(size.x * kPpu), h = static_cast<int>(size.y * kPpu);
