@@ -85,7 +85,6 @@ class Canvas : public Renderer {
   int lastQuadCount() const { return lastQuads_; }
 
  private:
-  struct Node;
   template <typename Visit>
   void Walk(Visit&& visit);
   template <typename Visit>

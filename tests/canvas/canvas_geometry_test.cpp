@@ -129,4 +129,32 @@ TEST_F(CanvasGeometryTest, TheCanvasDrawsOverTheStageAndUnderTheLoadingOverlay) 
   EXPECT_LT(world.backend().ReadPixel(1180, 360).r, 0.1f);
 }
 
+TEST_F(CanvasGeometryTest, ASlicedImageKeepsItsBordersWhileASimpleOneStretchesThem) {
+  world.EnableRendering();
+  // A 12 x 12 frame: a 4-pixel red border round a white middle.
+  auto tex = std::make_shared<engine::Texture>(12, 12, engine::Color::FromBytes(255, 0, 0));
+  tex->FillRect(4, 4, 4, 4, engine::Color::White());
+  tex->filterMode = engine::FilterMode::Point;
+  auto sprite = engine::Sprite::Create(tex, {0, 0, 12, 12}, {0.5f, 0.5f}, 100.0f, {4, 4, 4, 4});
+  struct Case {
+    engine::Image::Type type;
+    float x;
+    bool middleWhite;
+  };
+  for (const Case c : {Case{engine::Image::Type::Sliced, -200.0f, true}, Case{engine::Image::Type::Simple, 200.0f, false}}) {
+    GameObject* e = engine::canvas::Element(world.scene(), root, "frame", {120, 120});
+    RectTransform::Of(*e)->anchoredPosition = {c.x, 0.0f};
+    auto* img = e->AddComponent<engine::Image>();
+    img->sprite = sprite;
+    img->type = c.type;
+  }
+  world.Frame();
+  // 20 pixels in from the frame's corner: the middle in the sliced one, still the
+  // stretched border in the simple one.
+  const int x0 = 640 - 200 - 60, x1 = 640 + 200 - 60, y0 = 360 - 60;
+  EXPECT_GT(world.backend().ReadPixel(x0 + 20, y0 + 20).g, 0.9f);
+  EXPECT_LT(world.backend().ReadPixel(x1 + 20, y0 + 20).g, 0.1f);
+  EXPECT_LT(world.backend().ReadPixel(x0 + 2, y0 + 2).g, 0.1f);  // the sliced corner is there too
+}
+
 }  // namespace
