@@ -27,6 +27,14 @@ class StageTarget : public engine::Component {
   void OnPointerDown() override { ++downs; }
 };
 
+// A second handler beside a button, as the menus' button scripts sit.
+class ClickCounter : public engine::Component, public engine::IPointerClickHandler, public engine::IPointerPressHandler {
+ public:
+  int clicks = 0, presses = 0;
+  void OnPointerClick(engine::PointerEventData&) override { ++clicks; }
+  void OnPointerPress(engine::PointerEventData&) override { ++presses; }
+};
+
 class CanvasEventsTest : public ::testing::Test {
  protected:
   CanvasEventsTest() { engine::Screen::SetSize(1280, 720); }
@@ -69,6 +77,19 @@ TEST_F(CanvasEventsTest, TheTopmostCanvasTargetTakesThePressAndTheStageNeverSees
   world.TapAt(20, 20);  // beside the canvas's targets
   EXPECT_EQ(stage->downs, 1);
   EXPECT_EQ(clicks.size(), 1u);
+}
+
+TEST_F(CanvasEventsTest, EveryHandlerOnTheObjectHearsTheEvent) {
+  MakeButtons();
+  auto* counter = driver.Find("Over")->AddComponent<ClickCounter>();
+  world.Frame();
+  driver.Tap("Over");
+  EXPECT_EQ(clicks, std::vector<std::string>{"Over"});
+  EXPECT_EQ(counter->clicks, 1);
+  EXPECT_EQ(counter->presses, 1);
+  counter->SetEnabled(false);  // a disabled one hears nothing
+  driver.Tap("Over");
+  EXPECT_EQ(counter->clicks, 1);
 }
 
 TEST_F(CanvasEventsTest, AClickIsAPressAndAReleaseOnTheSameElement) {
