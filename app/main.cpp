@@ -1,10 +1,9 @@
 // Brassmoor: command line, backend choice, the frame loop.
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "app/command_line.h"
 #include "content/content.h"
 #include "content/scenes.h"
 #include "core/stored_value.h"
@@ -17,22 +16,14 @@
 #include "engine/sdl/sdl_backend.h"
 #include "engine/storage/settings_store.h"
 #include "engine/storage/sqlite_settings_store.h"
+#include "presentation/screen_orientation_manager.h"
 
 namespace {
 
-struct Options {
-  bool headless = false;
-  int frames = -1;
-  std::string screenshot;
-  std::string dataDir;
-  int width = 0;  // 0: from the shape
-  int height = 0;
-  bool portrait = false;
-  bool landscape = false;
-};
+using app::Options;
 
-// The stored orientation setting of the stage (the orientation manager's key).
-const char* const kOrientationKey = "ScreenOrientationManager_screenOrientationSetting";
+// The stored orientation setting of the stage.
+const std::string& kOrientationKey = brassmoor::ScreenOrientationManager::kSettingKey;
 
 // The window's size. A desktop window does not turn, so its shape decides the
 // stage's orientation: a shape asked for on the command line replaces the
@@ -60,53 +51,12 @@ std::shared_ptr<engine::SettingsStore> OpenSettings(const std::string& dataDir) 
   return std::make_shared<engine::MemorySettingsStore>();
 }
 
-void Usage() {
-  std::fprintf(stderr,
-               "usage: brassmoor [--data-dir DIR] [--portrait|--landscape] [--size WxH]\n"
-               "                 [--headless] [--frames N] [--screenshot FILE]\n");
-}
-
-bool Parse(int argc, char** argv, Options& o) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    auto next = [&](std::string& out) {
-      if (i + 1 >= argc) return false;
-      out = argv[++i];
-      return true;
-    };
-    std::string v;
-    if (a == "--headless") {
-      o.headless = true;
-    } else if (a == "--frames" && next(v)) {
-      o.frames = std::atoi(v.c_str());
-    } else if (a == "--screenshot" && next(v)) {
-      o.screenshot = v;
-    } else if (a == "--data-dir" && next(v)) {
-      o.dataDir = v;
-    } else if (a == "--size" && next(v)) {
-      int w = 0, h = 0;
-      if (std::sscanf(v.c_str(), "%dx%d", &w, &h) != 2 || w <= 0 || h <= 0) return false;
-      o.width = w;
-      o.height = h;
-    } else if (a == "--portrait") {
-      o.portrait = true;
-    } else if (a == "--landscape") {
-      o.landscape = true;
-    } else {
-      return false;
-    }
-  }
-  return true;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   Options options;
-  if (!Parse(argc, argv, options)) {
-    Usage();
-    return 2;
-  }
+  if (const int status = app::ParseCommandLine(argc, argv, options); status >= 0) return status;
+  engine::Log::SetLevel(options.verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);
   engine::Application::persistentDataPath =
       options.dataDir.empty() ? engine::Application::DefaultDataPath() : options.dataDir;
   engine::Application::isHeadless = options.headless;

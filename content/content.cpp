@@ -1,8 +1,12 @@
 #include "content/content.h"
 
+#include "content/booster_content.h"
+#include "content/double_up_content.h"
 #include "content/game_button_mould.h"
 #include "content/game_buttons.h"
 #include "content/scenes.h"
+#include "content/paytable_content.h"
+#include "content/paytable_sprites.h"
 #include "content/sounds.h"
 #include "content/stage_builder.h"
 #include "content/stage_sprites.h"
@@ -12,6 +16,10 @@ namespace content {
 void RegisterAll() {
   RegisterSounds();
   RegisterStageSprites();
+  RegisterPaytableSprites();
+  RegisterBoosterMoulds();
+  RegisterPaytableMoulds();
+  RegisterDoubleUpContent();
   RegisterGameButtons();
   RegisterGameButtonMould();
   RegisterPortraitMould();

@@ -14,8 +14,8 @@
 
 #include "core/msg_receiver.h"
 #include "engine/scene/ref.h"
+#include "core/orientation.h"
 #include "presentation/method_key.h"
-#include "presentation/orientation.h"
 
 namespace brassmoor {
 

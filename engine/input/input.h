@@ -43,6 +43,9 @@ class Input {
   static bool GetKey(KeyCode key) { return Visible(key) && keys_[Key(key)].held; }
   static bool GetKeyDown(KeyCode key) { return Visible(key) && keys_[Key(key)].down; }
   static bool GetKeyUp(KeyCode key) { return Visible(key) && keys_[Key(key)].up; }
+  // The system's key repeat fired for a held key this frame (never on the
+  // press itself): what a held arrow uses to keep stepping.
+  static bool GetKeyRepeat(KeyCode key) { return Visible(key) && keys_[Key(key)].repeat; }
   static bool anyKeyDown() { return anyKeyDown_ && !keysCaptured_; }
 
   // The keyboard as it is, for the widget that holds it.
@@ -81,6 +84,7 @@ class Input {
   static void FeedPointerMove(glm::vec2 pixels);
   static void FeedPointerButton(int button, bool down, glm::vec2 pixels);
   static void FeedScroll(glm::vec2 delta);
+  // A key-down for a key already held is the system's key repeat.
   static void FeedKey(KeyCode key, bool down);
   static void FeedText(std::string_view utf8);
   // Releases every held key and button, reporting them as up this frame (the
@@ -91,7 +95,7 @@ class Input {
 
  private:
   struct KeyState {
-    bool held, down, up;  // all false in the value-initialised table
+    bool held, down, up, repeat;  // all false in the value-initialised table
     bool taken;
   };
   static bool Visible(KeyCode key) { return !keysCaptured_ && !keys_[Key(key)].taken; }

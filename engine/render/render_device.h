@@ -121,7 +121,8 @@ class RenderDevice {
   const Stats& lastFrame() const { return lastFrame_; }
 
   // What shows where no camera draws: the table's green.
-  static inline Color emptyScreenColor = Color::FromBytes(12, 60, 36);
+  static inline const Color kDefaultEmptyScreenColor = Color::FromBytes(12, 60, 36);
+  static inline Color emptyScreenColor = kDefaultEmptyScreenColor;
 
   // The device in use, and the way to get one when none is current.
   static RenderDevice* Current() { return current_; }

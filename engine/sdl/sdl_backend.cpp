@@ -27,7 +27,20 @@ SdlBackend::~SdlBackend() {
 
 bool SdlBackend::Open(const std::string& title, int width, int height) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    Log::Error(std::string("SDL video init failed: ") + SDL_GetError());
+    Log::Error(std::string("no display to open a window on (") + SDL_GetError() +
+               "); start the game from a desktop session, or run it with --headless");
+    return false;
+  }
+  // Without a display SDL falls back to drivers that draw nowhere; a player would
+  // see nothing at all. Only a driver asked for by name (tests) may do that.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  const bool blind = driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0 ||
+                                SDL_strcmp(driver, "evdev") == 0);
+  if (blind && !(asked && SDL_strcasecmp(asked, driver) == 0)) {
+    Log::Error(std::string("no display to open a window on (only SDL's \"") + driver +
+               "\" video driver works); start the game from a desktop session, or run it with --headless");
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return false;
   }
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,

@@ -75,7 +75,7 @@ bool SdlInput::Feed(const SDL_Event& e, SDL_Window* window) {
     }
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-      Input::FeedKey(KeyOf(e.key.keysym.sym), e.type == SDL_KEYDOWN);  // repeats are dropped by Input
+      Input::FeedKey(KeyOf(e.key.keysym.sym), e.type == SDL_KEYDOWN);  // a repeat is a key-down for a held key
       return true;
     case SDL_TEXTINPUT:
       Input::FeedText(e.text.text);

@@ -38,7 +38,6 @@ class ClickCounter : public engine::Component, public engine::IPointerClickHandl
 class CanvasEventsTest : public ::testing::Test {
  protected:
   CanvasEventsTest() { engine::Screen::SetSize(1280, 720); }
-  ~CanvasEventsTest() override { engine::Screen::Reset(); }
 
   // A stage camera whose collider covers the whole screen.
   StageTarget* MakeStage() {

@@ -27,7 +27,6 @@ class CanvasGeometryTest : public ::testing::Test {
     root = world.scene().CreateObject("Canvas");
     canvas = root->AddComponent<engine::Canvas>();
   }
-  ~CanvasGeometryTest() override { engine::Screen::Reset(); }
 
   TestWorld world;
   GameObject* root;

@@ -24,7 +24,6 @@ class CanvasWidgetsTest : public ::testing::Test {
     g = testing_support::BuildCanvasGallery(world.scene());
     world.Frame();
   }
-  ~CanvasWidgetsTest() override { engine::Screen::Reset(); }
   engine::Toggle* ToggleNamed(const std::string& name) { return driver.Find(name)->GetComponent<engine::Toggle>(); }
 
   TestWorld world;

@@ -16,15 +16,12 @@ namespace {
 using testing_support::BuildCanvasGallery;
 using testing_support::TestWorld;
 
-class GalleryScreenshotTest : public ::testing::TestWithParam<int> {
- protected:
-  void TearDown() override { engine::Screen::Reset(); }
-};
+class GalleryScreenshotTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(GalleryScreenshotTest, DrawsEveryWidgetAndNothingRebuildsOnAQuietFrame) {
   const int height = GetParam();
-  engine::Screen::SetSize(height * 16 / 9, height);
   TestWorld world;
+  engine::Screen::SetSize(height * 16 / 9, height);
   world.EnableRendering();
   auto g = BuildCanvasGallery(world.scene());
   world.Frames(3);
@@ -49,7 +46,6 @@ TEST_P(GalleryScreenshotTest, DrawsEveryWidgetAndNothingRebuildsOnAQuietFrame) {
 // The looks of use: a scrolled column, a focused field with its caret and
 // selection, the strip between pages, the keyboard focus on a button.
 TEST(GalleryInUseTest, ShowsScrollingFocusAndEditing) {
-  engine::Screen::SetSize(1280, 720);
   TestWorld world;
   world.EnableRendering();
   auto g = BuildCanvasGallery(world.scene(), 30);
@@ -81,7 +77,6 @@ TEST(GalleryInUseTest, ShowsScrollingFocusAndEditing) {
   EXPECT_LE(row.y + row.height, view.y + view.height + 0.01f);
   EXPECT_GE(row.y, view.y);
   ASSERT_TRUE(world.backend().SaveScreenshot("canvas_gallery_focus.png"));
-  engine::Screen::Reset();
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, GalleryScreenshotTest, ::testing::Values(720, 1440));

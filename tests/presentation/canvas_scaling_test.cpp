@@ -29,7 +29,6 @@ using testing_support::TestWorld;
 
 class CanvasScalingTest : public ::testing::Test {
  protected:
-  ~CanvasScalingTest() override { engine::Screen::Reset(); }
 
   GameObject* MakeCanvas() {
     GameObject* root = world.scene().CreateObject("Canvas");
