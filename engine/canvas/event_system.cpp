@@ -45,6 +45,7 @@ void EventSystem::ProcessInput() {
     }
   }
   if (pressActive_) Move(Input::mousePosition());
+  Hover();
   Wheel();
   Keys();
 }
@@ -106,6 +107,21 @@ void EventSystem::Release(glm::vec2 position) {
   event_.pointerPress.reset();
   event_.pointerDrag.reset();
   clickTarget_.reset();
+}
+
+// The widget under the pointer lights up; looked for only when the pointer moved.
+void EventSystem::Hover() {
+  const glm::vec2 at = Input::mousePosition();
+  if (at == lastPointer_) return;
+  lastPointer_ = at;
+  GameObject* owner = nullptr;
+  FindHandler<Selectable>(RaycastAll(at), &owner);
+  if (owner == hovered_.get()) return;
+  if (GameObject* old = hovered_.get())
+    if (auto* s = old->GetComponent<Selectable>()) s->SetHovered(false);
+  hovered_ = owner;
+  if (owner)
+    if (auto* s = owner->GetComponent<Selectable>()) s->SetHovered(true);
 }
 
 void EventSystem::Wheel() {

@@ -91,6 +91,20 @@ TEST_F(CanvasEventsTest, EveryHandlerOnTheObjectHearsTheEvent) {
   EXPECT_EQ(counter->clicks, 1);
 }
 
+TEST_F(CanvasEventsTest, TheButtonUnderThePointerLightsUp) {
+  MakeButtons();
+  world.Frame();
+  auto* over = driver.Find("Over")->GetComponent<engine::Button>();
+  world.backend().MovePointer(640, 360);
+  world.Frame();
+  EXPECT_TRUE(over->isHovered());
+  EXPECT_EQ(driver.Find("Over")->GetComponent<engine::Image>()->tint, over->highlightedColor);
+  world.backend().MovePointer(20, 20);
+  world.Frame();
+  EXPECT_FALSE(over->isHovered());
+  EXPECT_EQ(driver.Find("Over")->GetComponent<engine::Image>()->tint, over->normalColor);
+}
+
 TEST_F(CanvasEventsTest, AClickIsAPressAndAReleaseOnTheSameElement) {
   MakeButtons();
   world.Frame();
