@@ -91,8 +91,8 @@ void CardManager::SetHands(int n, bool newInit, bool onSizeChange) {
   }
   if (n == 0 && !onSizeChange)
     if (engine::GameObject* c = cardSetContainer.get()) c->SetActive(false);
-  // The grid takes the space of the game's logo.
-  if (game && game->gameLogo) game->gameLogo->SetActive(n == 0);
+  hands = n;
+  ShowLogo();
   hands = n;
 }
 
@@ -160,6 +160,12 @@ void CardManager::CalcMultiCardPattern(int n, int newXTiles, int /*newYTiles*/, 
       if (CardSet* set = multiCardList[static_cast<size_t>(i)].get()) set->InitMsgBox(n, setDistance);
   }
   showWin_zoomFactor = s > 0.0f ? showWin_zoomFactor_Default / s : 0.0f;
+}
+
+void CardManager::ShowLogo() {
+  // The grid takes the space of the game's logo.
+  if (const Game* game = Game::instance.get())
+    if (engine::GameObject* logo = game->gameLogo.get()) logo->SetActive(hands == 0);
 }
 
 void CardManager::OnSizeChanged() {
