@@ -198,7 +198,7 @@ void BuildTableControls(engine::Scene& scene, engine::Transform* table, engine::
   bind("SpeedButton", {KeyCode::S});
   bind("MenuButton", {KeyCode::Escape});
 
-  build::Text(scene, t, "keyHints", "Keys 1 - 5 hold a card   \u00b7   Esc back to the games",
+  build::Text(scene, t, "keyHints", "Keys 1 to 5 hold a card,  Esc: back to the games",
               {0.0f, portrait ? -5.25f : -4.82f, -1.0f}, 0.3f, Color{kSoft.r, kSoft.g, kSoft.b, 0.7f},
               TextAnchor::MiddleCenter, false, false, 12);
 }
