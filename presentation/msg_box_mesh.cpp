@@ -25,26 +25,8 @@ const std::array<std::array<int, 4>, 4> MsgBoxMesh::vertIndicies{{
 }};
 
 engine::Mesh MsgBoxMesh::MakeMesh(float c) {
-  engine::Mesh mesh;
-  mesh.vertices.assign(16, glm::vec3(0.0f));
-  mesh.uv.assign(16, glm::vec2(0.0f));
-  const float at[4] = {-2.0f * c, -c, c, 2.0f * c};
-  for (int row = 0; row < 4; ++row)
-    for (int col = 0; col < 4; ++col) {
-      const int v = kGrid[static_cast<size_t>(row)][static_cast<size_t>(col)];
-      mesh.vertices[static_cast<size_t>(v)] = {at[col], 0.0f, at[3 - row]};
-      mesh.uv[static_cast<size_t>(v)] = {static_cast<float>(col) / 3.0f, 1.0f - static_cast<float>(row) / 3.0f};
-    }
-  for (int row = 0; row < 3; ++row)
-    for (int col = 0; col < 3; ++col) {
-      const int a = kGrid[static_cast<size_t>(row)][static_cast<size_t>(col)];
-      const int b = kGrid[static_cast<size_t>(row)][static_cast<size_t>(col + 1)];
-      const int d = kGrid[static_cast<size_t>(row + 1)][static_cast<size_t>(col)];
-      const int e = kGrid[static_cast<size_t>(row + 1)][static_cast<size_t>(col + 1)];
-      mesh.triangles.insert(mesh.triangles.end(), {a, b, e, a, e, d});
-    }
-  mesh.RecalculateBounds();
-  return mesh;
+  const float coords[4] = {-2.0f * c, -c, c, 2.0f * c};
+  return BoxGridMesh(4, std::span<const int>(&kGrid[0][0], 16), coords);
 }
 
 engine::Mesh* MsgBoxMesh::OwnMesh() {

@@ -23,26 +23,31 @@ const std::array<std::vector<int>, 8> MsgBoxMesh1::vertIndicies{{
     {2, 3, 0, 1}, {7, 5}, {19, 8, 12, 18}, {20, 21}, {24, 23, 22, 17}, {16, 15}, {14, 13, 10, 11}, {4, 9},
 }};
 
-engine::Mesh MsgBoxMesh1::MakeMesh(float c) {
+engine::Mesh BoxGridMesh(int side, std::span<const int> vertexAt, std::span<const float> coords) {
   engine::Mesh mesh;
-  mesh.vertices.assign(25, glm::vec3(0.0f));
-  mesh.uv.assign(25, glm::vec2(0.0f));
-  for (int row = 0; row < 5; ++row)
-    for (int col = 0; col < 5; ++col) {
-      const int v = kGrid[static_cast<size_t>(row)][static_cast<size_t>(col)];
-      mesh.vertices[static_cast<size_t>(v)] = {(static_cast<float>(col) - 2.0f) * c, 0.0f, (2.0f - static_cast<float>(row)) * c};
-      mesh.uv[static_cast<size_t>(v)] = {static_cast<float>(col) / 4.0f, 1.0f - static_cast<float>(row) / 4.0f};
+  const auto n = static_cast<size_t>(side);
+  mesh.vertices.assign(n * n, glm::vec3(0.0f));
+  mesh.uv.assign(n * n, glm::vec2(0.0f));
+  const float last = static_cast<float>(side - 1);
+  auto at = [&](size_t row, size_t col) { return vertexAt[row * n + col]; };
+  for (size_t row = 0; row < n; ++row)
+    for (size_t col = 0; col < n; ++col) {
+      const auto v = static_cast<size_t>(at(row, col));
+      mesh.vertices[v] = {coords[col], 0.0f, coords[n - 1 - row]};
+      mesh.uv[v] = {static_cast<float>(col) / last, 1.0f - static_cast<float>(row) / last};
     }
-  for (int row = 0; row < 4; ++row)
-    for (int col = 0; col < 4; ++col) {
-      const int a = kGrid[static_cast<size_t>(row)][static_cast<size_t>(col)];
-      const int b = kGrid[static_cast<size_t>(row)][static_cast<size_t>(col + 1)];
-      const int d = kGrid[static_cast<size_t>(row + 1)][static_cast<size_t>(col)];
-      const int e = kGrid[static_cast<size_t>(row + 1)][static_cast<size_t>(col + 1)];
+  for (size_t row = 0; row + 1 < n; ++row)
+    for (size_t col = 0; col + 1 < n; ++col) {
+      const int a = at(row, col), b = at(row, col + 1), d = at(row + 1, col), e = at(row + 1, col + 1);
       mesh.triangles.insert(mesh.triangles.end(), {a, b, e, a, e, d});
     }
   mesh.RecalculateBounds();
   return mesh;
+}
+
+engine::Mesh MsgBoxMesh1::MakeMesh(float c) {
+  const float coords[5] = {-2.0f * c, -c, 0.0f, c, 2.0f * c};
+  return BoxGridMesh(5, std::span<const int>(&kGrid[0][0], 25), coords);
 }
 
 engine::Mesh* MsgBoxMesh1::OwnMesh() {

@@ -7,6 +7,7 @@
 // A child "border" shares the stretched mesh; the second texture coordinates
 // span the box from (0, 0) at vertex 14 to (1, 1) at vertex 19.
 #include <array>
+#include <span>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -20,6 +21,12 @@ class MeshFilter;
 }
 
 namespace brassmoor {
+
+// A flat box mesh on a side × side grid of vertices in the x-z plane:
+// `vertexAt` gives the vertex number at each grid point (rows from the top,
+// columns from the left), `coords` the grid lines' positions (left to right,
+// the rows take them bottom to top); uv spans the box.
+engine::Mesh BoxGridMesh(int side, std::span<const int> vertexAt, std::span<const float> coords);
 
 class MsgBoxMesh1 : public engine::Component {
  public:

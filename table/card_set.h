@@ -131,6 +131,9 @@ class CardSet : public engine::Component {
   bool ZoomIn();
   bool ZoomOut();
   void RevealCard(int index);
+  // The staggered turn of a hand that is not boxed (StartTurn, Card1..Card5);
+  // false for any other step.
+  bool StaggeredTurnStep(int step);
   void HideMsgBox();
   // The amount of this evaluation has gone to the round's win.
   bool winBooked_ = false;
