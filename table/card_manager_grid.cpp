@@ -8,6 +8,7 @@
 #include "core/helpers.h"
 #include "engine/app/log.h"
 #include "engine/app/resources.h"
+#include "engine/scene/instantiate.h"
 #include "engine/scene/scene.h"
 #include "table/card_manager.h"
 #include "table/card_set.h"
@@ -22,12 +23,15 @@ void CardManager::CreateMultiCardList() {
     return;
   }
   multiCardList.clear();
+  // The template, inactive, so that every copy starts inactive.
+  engine::GameObject* mould = engine::Resources::Instantiate(cardSetMould, &transform());
+  if (!mould) return;
+  mould->name = "cardSetMould";
+  mould->SetActive(false);
   engine::Transform* parent = &cardSetContainer->transform();
   for (int i = 0; i < kExtraHands; ++i) {
-    engine::GameObject* copy = engine::Resources::Instantiate(cardSetMould, parent);
-    if (!copy) break;
+    engine::GameObject* copy = engine::Instantiate(*mould, parent);
     copy->name = "cardSetMould" + std::to_string(i + 2);
-    copy->SetActive(false);
     CardSet* set = copy->GetComponent<CardSet>();
     if (set) set->Setup(i + 2);
     multiCardList.emplace_back(set);

@@ -24,6 +24,9 @@ class MsgBox;
 
 class CardSet : public engine::Component {
  public:
+  CardSet() = default;
+  CardSet(const CardSet& other) = default;  // a copy of the extra-hand template, set up later
+  std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<CardSet>(*this); }
   enum class CardType { MultiCard = 0, MasterCard = 1, InfoCard = 2, DoubleUpCard = 3 };
   // The presentation steps of a hand's win (CardTurnValue).
   struct CardTurnValue {
