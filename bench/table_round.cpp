@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "engine/app/application.h"
 #include "engine/app/log.h"
 #include "engine/app/screen.h"
+#include "engine/app/system_info.h"
 #include "engine/render/texture.h"
 #include "presentation/game_selector.h"
 #include "table/bet_manager.h"
@@ -116,6 +118,7 @@ void BM_BuildFaceSheet(benchmark::State& state) {
 BENCHMARK(BM_BuildFaceSheet)->Unit(benchmark::kMillisecond)->Iterations(4);
 
 void BM_Deal100Hands(benchmark::State& state) {
+  if (const char* mem = std::getenv("BENCH_GRAPHICS_MB")) engine::SystemInfo::graphicsMemorySize = std::atoi(mem);
   Table table;
   table.HundredHands();
   for (auto _ : state) {
@@ -125,6 +128,19 @@ void BM_Deal100Hands(benchmark::State& state) {
   table.Report(state);
 }
 BENCHMARK(BM_Deal100Hands)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The table at rest on one hand and on a hundred: what the frame costs before anything moves.
+void BM_TableAtRest(benchmark::State& state) {
+  Table table;
+  if (state.range(0) == 100) table.HundredHands();
+  table.Round(3, true);
+  for (auto _ : state) {
+    table.frameMs.clear();
+    for (int i = 0; i < 60; ++i) table.Frame();
+  }
+  table.Report(state);
+}
+BENCHMARK(BM_TableAtRest)->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_Round100Hands(benchmark::State& state) {
   Table table;

@@ -341,6 +341,7 @@ void SpriteCreateTest::CreateTexture() {
     cam->orthographicSize = static_cast<float>(height) / 100.0f / areaScaleFactor * 0.5f;
     cam->Render();
     engine::RenderTexture::active = rt.get();
+    spriteSheetTex->MakeReadable();
     spriteSheetTex->Fill(engine::Color::Clear());
     spriteSheetTex->ReadPixels({0.0f, 0.0f, static_cast<float>(rw), static_cast<float>(rh)}, 0, 0);
     engine::RenderTexture::active = nullptr;
@@ -352,7 +353,8 @@ void SpriteCreateTest::CreateTexture() {
     engine::Log::Warning(name() + " no Camera to render the faces with");
   }
   spriteSheetTex->filterMode = engine::FilterMode::Trilinear;
-  spriteSheetTex->Apply();
+  // Once on the device the sheet needs no copy in memory until the next build.
+  spriteSheetTex->Apply(false, true);
   if (cached_) {
     spriteCreateState = SpriteCreateState::Cleanup;
     return;
