@@ -249,12 +249,10 @@ void PaytableSingle::Init(const std::optional<std::string>& game) {
   board->transform().localScale = {w, h, 1.0f};
   const glm::vec3 at = hand->position() + glm::vec3(0.0f, ySpace / 2.0f, 0.0f);
   board->transform().SetPosition({at.x, at.y, transform().position().z});
-  engine::Transform* boardParent = board->transform().parent();
+  // An optional frame around the lines, inside the picture.
   if (engine::Transform* frame =
-          boardParent ? Helpers::GetTransformByName(boardParent, "paytableFrame", true, false) : nullptr) {
-    frame->SetPosition({at.x, at.y, transform().position().z - 0.05f});
-    if (auto* sprite = frame->gameObject().GetComponent<engine::SpriteRenderer>()) sprite->size = {w + 0.3f, h + 0.3f};
-  }
+          subContainer ? Helpers::GetTransformByName(&subContainer->transform(), "paytableFrame", true, false) : nullptr)
+    if (auto* sprite = frame->gameObject().GetComponent<engine::SpriteRenderer>()) sprite->size = {w, h};
   if (engine::GameObject* bg = tableBg.get()) bg->transform().localScale = {w, h, 1.0f};
 
   if (engine::Camera* cam = rtCam.get()) {

@@ -151,8 +151,6 @@ void BuildSingle(engine::Scene& scene, engine::Transform* table, const StageLayo
   engine::Transform* b = &box->transform();
   engine::MeshRenderer* board = Quad(scene, b, "paytableBoard", glm::vec3(0.0f), -20);
   board->material().color = Color::White();
-  Sliced(scene, b, "paytableFrame", "roundFrame", {10.0f, 5.0f}, glm::vec3(0.0f), Color{kGold.r, kGold.g, kGold.b, 0.7f},
-         -19);
 
   // The grid's area: far to the side and on a layer only its own camera sees.
   engine::GameObject* area = build::Object(scene, b, "ptRTContainer", {400.0f, 0.0f, 0.0f});
@@ -171,6 +169,9 @@ void BuildSingle(engine::Scene& scene, engine::Transform* table, const StageLayo
   cam->SetEnabled(false);  // the board asks it to draw when it changed
   engine::MeshRenderer* bg = Quad(scene, a, "background", {0.0f, 0.0f, 1.0f}, -10);
   bg->material().SetTexture("_MainTex", PaytableLineTexture());
+  // The frame is drawn into the picture with the lines, so the table's frames do not pay for it.
+  Sliced(scene, a, "paytableFrame", "roundFrame", {10.0f, 5.0f}, {0.0f, 0.0f, 0.9f},
+         Color{kGold.r, kGold.g, kGold.b, 0.7f}, -9);
 
   const Columns c = ColumnsFor(l.portrait);
   engine::GameObject* lines = build::Object(scene, a, "lineContainer");
