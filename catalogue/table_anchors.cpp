@@ -4,6 +4,7 @@
 #include "core/helpers.h"
 #include "engine/render/camera.h"
 #include "presentation/screen_manager.h"
+#include "presentation/screen_orientation_manager.h"
 
 namespace brassmoor {
 
@@ -13,6 +14,11 @@ engine::Transform* TableAnchors::MasterCardMarker() {
   if (engine::Transform* hand = Helpers::GetTransformByName(&stage->transform(), "masterCardMarker", true, true))
     return hand;
   return Helpers::GetTransformByName(&stage->transform(), "cardSlotsTopMarker", true, true);
+}
+
+bool TableAnchors::IsPortrait() {
+  const ScreenOrientationManager* som = ScreenOrientationManager::instance.get();
+  return som ? som->screenOrientation() == Orientation::Portrait : Helpers::IsPortrait();
 }
 
 engine::Camera* TableAnchors::GuiCamera() { return Data::instance ? Data::instance->guiCamera.get() : nullptr; }

@@ -20,6 +20,8 @@ class TableAnchors {
   // the stage's card places ("cardSlotsTopMarker"); none without either.
   static engine::Transform* MasterCardMarker();
   static engine::Camera* GuiCamera();
+  // The layout's orientation (the orientation manager's); the screen's shape without one.
+  static bool IsPortrait();
   // The GUI camera's aspect clamped to its fitting range; the plain aspect without a fit.
   static float ClampedAspect();
   static void CheckScaling(const std::string& tableType);
