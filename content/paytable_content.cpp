@@ -123,15 +123,16 @@ engine::GameObject* BuildField(engine::Scene& scene, engine::Transform* parent) 
          {0.0f, 0.1f, -0.01f}, white, 22);
   engine::SpriteRenderer* counter = SlicedSprite(scene, w, "counterBg", "roundBox", {0.62f, 0.36f},
                                            {-kCellWidth / 2.0f + 0.5f, kCellHeight * 0.7f, -0.05f}, white, 26);
+  // The cell's texts are rich-text meshes: their line spacing is added in hundredths of an em.
   build::Text(scene, &counter->transform(), "counterTxt", "", {0.0f, 0.0f, -0.01f}, 0.26f, white,
-              TextAnchor::MiddleCenter, true, false, 27);
+              TextAnchor::MiddleCenter, true, true, 27);
   // A dark ring makes the badge stand off the face of the same colour.
   SlicedSprite(scene, &counter->transform(), "counterRing", "roundFrame", {0.62f, 0.36f}, {0.0f, 0.0f, -0.005f},
          Color{0.0f, 0.0f, 0.0f, 0.5f}, 26);
 
   build::Text(scene, c, "typeTxt", "", {0.0f, kCellHeight * 0.7f, -0.1f}, 0.31f, white, TextAnchor::MiddleCenter,
-              true, false, 25);
-  build::Text(scene, c, "numberTxt", "", {0.12f, 0.25f, -0.1f}, 0.34f, white, TextAnchor::MiddleCenter, true, false,
+              true, true, 25);
+  build::Text(scene, c, "numberTxt", "", {0.12f, 0.25f, -0.1f}, 0.34f, white, TextAnchor::MiddleCenter, true, true,
               25);
   SlicedSprite(scene, c, "disableBg", "roundBox", {kCellBase, kCellHeight - 0.06f}, {0.0f, mid, -0.2f}, white, 28);
   cell->AddComponent<brassmoor::PayTableField>();
