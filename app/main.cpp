@@ -8,9 +8,11 @@
 #include "content/scenes.h"
 #include "core/stored_value.h"
 #include "engine/app/application.h"
+#include "engine/app/data_folder_lock.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/headless/headless_backend.h"
 #include "engine/app/log.h"
+#include "engine/text/font.h"
 #include "engine/scene/scene.h"
 #include "engine/app/screen.h"
 #include "engine/sdl/sdl_backend.h"
@@ -24,6 +26,8 @@ using app::Options;
 
 // The stored orientation setting of the stage.
 const std::string& kOrientationKey = brassmoor::ScreenOrientationManager::kSettingKey;
+// The full-screen state at the last quit (stored by the orientation manager).
+const char* const kFullScreenKey = "fullscreen";
 
 // The window's size. A desktop window does not turn, so its shape decides the
 // stage's orientation: a shape asked for on the command line replaces the
@@ -46,9 +50,7 @@ void ChooseWindow(Options& o, engine::SettingsStore& store) {
 // so the game always starts.
 std::shared_ptr<engine::SettingsStore> OpenSettings(const std::string& dataDir) {
   const std::string path = (std::filesystem::path(dataDir) / "settings.db").string();
-  if (auto store = engine::SqliteSettingsStore::Open(path)) return store;
-  engine::Log::Warning("settings are kept in memory only for this run");
-  return std::make_shared<engine::MemorySettingsStore>();
+  return engine::OpenSettingsStore(path);
 }
 
 }  // namespace
@@ -60,11 +62,27 @@ int main(int argc, char** argv) {
   engine::Application::persistentDataPath =
       options.dataDir.empty() ? engine::Application::DefaultDataPath() : options.dataDir;
   engine::Application::isHeadless = options.headless;
-  if (!engine::Application::EnsureFolder(engine::Application::persistentDataPath))
-    engine::Log::Warning("cannot create the data folder " + engine::Application::persistentDataPath);
+  const std::string& dataDir = engine::Application::persistentDataPath;
+  if (!engine::Application::EnsureFolder(dataDir)) engine::Log::Warning("cannot create the data folder " + dataDir);
+  // Two copies on one folder would overwrite each other's bank.
+  engine::DataFolderLock lock;
+  switch (lock.Acquire(dataDir)) {
+    case engine::DataFolderLock::Result::Acquired: break;
+    case engine::DataFolderLock::Result::Busy:
+      engine::Log::Error("Brassmoor is already running on the data folder " + dataDir +
+                         "; close that game first, or start this one with another --data-dir");
+      return 1;
+    case engine::DataFolderLock::Result::Unavailable:
+      engine::Log::Warning("cannot lock the data folder " + dataDir + "; another copy of the game could share it");
+      break;
+  }
+  engine::Application::InstallQuitSignals();
   engine::SettingsStore::Use(OpenSettings(engine::Application::persistentDataPath));
+  const bool sizeAsked = options.width > 0;
   ChooseWindow(options, engine::SettingsStore::Current());
 
+  // Without a font the game would run with no text at all (Font::Default says why).
+  if (!engine::Font::Default()) return 1;
   content::RegisterAll();
   engine::Scene scene;
   std::unique_ptr<engine::Backend> backend;
@@ -75,7 +93,12 @@ int main(int argc, char** argv) {
     headless->SetRenderEveryFrame(false);
     backend = std::move(headless);
   } else {
+    // A game left in full screen comes back in full screen, unless a size was asked for.
+    if (!sizeAsked && engine::SettingsStore::Current().GetString(kFullScreenKey, "") == "True")
+      engine::Screen::SetFullScreen(true);
     auto window = std::make_unique<engine::SdlBackend>();
+    // Below these the stage's smallest texts can no longer be read at a glance.
+    window->SetMinimumSize({.landscapeWidth = 800, .landscapeHeight = 500, .portraitWidth = 480, .portraitHeight = 640});
     if (!window->Open("Brassmoor", options.width, options.height)) return 1;
     backend = std::move(window);
   }

@@ -2,6 +2,8 @@
 
 #include "content/booster_content.h"
 #include "content/double_up_content.h"
+#include "content/card_designs.h"
+#include "content/card_hands.h"
 #include "content/game_button_mould.h"
 #include "content/game_buttons.h"
 #include "content/scenes.h"
@@ -16,12 +18,14 @@ namespace content {
 void RegisterAll() {
   RegisterSounds();
   RegisterStageSprites();
+  RegisterDoubleUpContent();
   RegisterPaytableSprites();
   RegisterBoosterMoulds();
   RegisterPaytableMoulds();
-  RegisterDoubleUpContent();
   RegisterGameButtons();
   RegisterGameButtonMould();
+  RegisterCardDesigns();
+  RegisterCardSetMould();
   RegisterPortraitMould();
   RegisterLandscapeMould();
   RegisterLoadingScene();

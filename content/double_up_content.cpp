@@ -302,12 +302,13 @@ void DoubleUpKeys::Update() {
     escapeTarget_.reset();
   }
   static constexpr KeyCode kPick[] = {KeyCode::Alpha1, KeyCode::Alpha2, KeyCode::Alpha3, KeyCode::Alpha4};
-  engine::Transform* hand =
-      brassmoor::Helpers::GetTransformByName(&manager->menu->transform(), "doubleCardSet", true, true);
-  for (int i = 0; i < 4 && hand; ++i) {
+  for (int i = 0; i < 4; ++i) {
     if (!Input::GetKeyUp(kPick[i])) continue;
-    engine::Transform* card = brassmoor::Helpers::GetTransformByName(hand, "card" + std::to_string(i + 1), true, false);
+    // The card takes the key as it takes a tap: not while the hand is frozen.
+    engine::Transform* card = brassmoor::Helpers::GetTransformByName(&manager->menu->transform(),
+                                                                     "card" + std::to_string(i + 1), true, true);
     if (StandInCard* c = card ? card->gameObject().GetComponent<StandInCard>() : nullptr) c->OnKey(false);
+    break;
   }
 }
 

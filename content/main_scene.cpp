@@ -4,6 +4,7 @@
 #include "catalogue/paytable_manager.h"
 #include "content/build_helpers.h"
 #include "content/double_up_content.h"
+#include "content/card_table_objects.h"
 #include "content/fill_camera_view.h"
 #include "content/layers.h"
 #include "content/scenes.h"
@@ -30,9 +31,7 @@
 #include "presentation/window_shape_watcher.h"
 #include "rewards/ad_manager.h"
 #include "rewards/analytics_manager.h"
-#include "table/bet_manager.h"
 #include "table/booster_manager.h"
-#include "table/card_manager.h"
 #include "table/double_up_manager.h"
 
 namespace content {
@@ -71,8 +70,7 @@ void BuildMainScene(engine::Scene& scene) {
   scene.CreateObject("SlotDisplayManager")->AddComponent<brassmoor::SlotDisplayManager>();
   scene.CreateObject("AnalyticsManager")->AddComponent<brassmoor::AnalyticsManager>();
   scene.CreateObject("PaytableManager")->AddComponent<brassmoor::PaytableManager>();
-  scene.CreateObject("CardManager")->AddComponent<brassmoor::CardManager>();
-  scene.CreateObject("BetManager")->AddComponent<brassmoor::BetManager>();
+  BuildCardTableObjects(scene);
   scene.CreateObject("BoosterManager")->AddComponent<brassmoor::BoosterManager>();
   scene.CreateObject("SelectorKeys")->AddComponent<SelectorKeys>();
   scene.CreateObject("AdManager")->AddComponent<brassmoor::AdManager>();

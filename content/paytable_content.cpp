@@ -229,8 +229,6 @@ void RegisterPaytableMoulds() {
 
 void BuildPaytables(engine::Scene& scene, engine::Transform* table, const StageLayout& l, engine::Camera* gui) {
   if (gui) gui->cullingMask &= ~Bit(PaytableLayer());
-  // The top of the card places, for a table whose hand carries no "masterCardMarker".
-  build::Object(scene, table, "cardSlotsTopMarker", {0.0f, l.slotsPos.y + 1.9f, 0.0f});
   BuildSingle(scene, table, l);
   BuildMulti(scene, table, l);
 }

@@ -9,6 +9,7 @@
 #include "content/paytable_content.h"
 #include "content/stage_layout.h"
 #include "content/stage_sprites.h"
+#include "content/table_content.h"
 #include "engine/input/box_collider.h"
 #include "engine/input/box_collider_2d.h"
 #include "engine/render/camera.h"
@@ -126,10 +127,6 @@ void BuildTable(engine::Scene& scene, engine::Transform* root, engine::Camera* c
       ->transform()
       .localScale = glm::vec3(l.portrait ? 0.55f : 0.45f);
   BuildBetToggles(scene, t, l);  // beside the logo
-  engine::GameObject* slots = build::Object(scene, t, "cardSlots", {l.slotsPos.x, l.slotsPos.y, 5.0f});
-  for (int i = 0; i < 5; ++i)
-    build::Sprite(scene, &slots->transform(), "slot" + std::to_string(i), StageSprite("cardSlot"),
-                  {(static_cast<float>(i) - 2.0f) * l.slotSpacing, 0.0f, 0.0f}, Color::White(), -4);
   BuildPaytables(scene, t, l, cam);
 
   engine::GameObject* footer = build::Object(scene, t, "footer", {0.0f, l.winPos.y, -15.0f});
@@ -142,6 +139,7 @@ void BuildTable(engine::Scene& scene, engine::Transform* root, engine::Camera* c
   menu->gameObject().AddComponent<brassmoor::MenuButton>();
   build::Text(scene, &menu->transform(), "txt", "\u25c0  MENU", {0.0f, 0.0f, -0.1f}, 0.46f, kGold,
               TextAnchor::MiddleCenter, true);
+  BuildTableControls(scene, t, cam, l.portrait);
   table->SetActive(false);
 }
 

@@ -22,7 +22,15 @@ void Menus::Start() {
 }
 
 void Menus::OnDestroy() {
-  if (PostMan::instance) PostMan::instance->Remove(this);
+  PostMan* post = PostMan::instance.get();
+  if (!post) return;
+  post->Remove(this);
+  // Going with the stage while a popup is up: its life cycle still ends, so
+  // nothing waits for it (the flow's state, the frozen buttons and camera).
+  if (currentMenu) {
+    post->SendMessage("CloseMenu", CurrentMenuName());
+    post->SendMessage("PopupWindowClosed", CurrentMenuName());
+  }
 }
 
 void Menus::Update() {

@@ -220,7 +220,10 @@ void GameSelector::StepMoveTo() {
   if (f < 0.85f && !moveTo_isReady) {
     SetLastCurrentGameIndex(moveTo_index);
     moveTo_isReady = true;
-    if (GameButton* target = Button(moveTo_index); target && selectedButton.get() != target) SetSelectedButton(target);
+    // Stepping on without a stop (a held key, a kept step), the frame moves
+    // with the steps instead of fading in anew at each: it would flicker.
+    if (GameButton* target = Button(moveTo_index); target && selectedButton.get() != target)
+      moveTo_continuing_ ? MoveSelectFrame(target) : SetSelectedButton(target);
     // A kept step runs on from here without a pause; its own commit point lies
     // a whole tile ahead, so this recurses once.
     if (TakeKeptStep()) {
@@ -245,19 +248,20 @@ void GameSelector::StepMoveTo() {
 
 void GameSelector::SelectGame(GameButton* newSelectedButton) {
   if (chosen_ || !(state_ == GameSelectorState::WAIT || moveTo_isReady)) return;
-  // A coasting wheel stops first, so the game chosen is the one in front.
-  if (state_ == GameSelectorState::SPIN) SpinStop(false);
-  if (newSelectedButton && newSelectedButton != selectedButton.get()) SetSelectedButton(newSelectedButton);
-  GameButton* chosen = selectedButton.get();
-  if (!chosen) {
-    chosen = GetClosestButtonToCenter();
-    if (!chosen) return;
-    SetSelectedButton(chosen);
-  }
-  if (const int index = GetIndexOfGameName(chosen->name()); index >= 0) SetLastCurrentGameIndex(index);
+  TakeFrontForKeys();
+  GameButton* tile = newSelectedButton ? newSelectedButton : selectedButton.get();
+  if (!tile) tile = GetClosestButtonToCenter();
+  if (tile) Choose(tile);
+}
+
+// Highlights the tile, makes it the current game (stored), announces the
+// choice with the tile's picture and flashes the tile.
+void GameSelector::Choose(GameButton* tile) {
+  if (tile != selectedButton.get()) SetSelectedButton(tile);
+  if (const int index = GetIndexOfGameName(tile->name()); index >= 0) SetLastCurrentGameIndex(index);
   if (PostMan::instance)
-    PostMan::instance->SendMessage("SelectGame_" + chosen->name(), std::shared_ptr<const engine::Sprite>(chosen->GetLogo()));
-  chosen->SetTouch(true);
+    PostMan::instance->SendMessage("SelectGame_" + tile->name(), std::shared_ptr<const engine::Sprite>(tile->GetLogo()));
+  tile->SetTouch(true);
   chosen_ = true;
 }
 
@@ -268,10 +272,10 @@ void GameSelector::UpdateGameIndex(int addValue) {
     if (state_ == GameSelectorState::MoveTo) keptSteps_ = std::clamp(keptSteps_ + (addValue > 0 ? 1 : -1), -count, count);
     return;
   }
-  // A coasting wheel stops first, so the step starts from the game in front.
-  if (state_ == GameSelectorState::SPIN) SpinStop(false);
+  TakeFrontForKeys();
   const int target = std::clamp(lastCurrentGameIndex_ + addValue, 0, count - 1);
   if (target == lastCurrentGameIndex_) return;
+  moveTo_continuing_ = state_ == GameSelectorState::MoveTo;
   moveTo_index = target;
   moveTo_fromAngle = moveTo_angle = GetRotatorEulerAngle();
   moveTo_toAngle = GetAngleByIndexReal(target);
@@ -393,7 +397,9 @@ void GameSelector::SpinStop(bool selectClosestButton) {
   state_ = GameSelectorState::WAIT;
   vel = 0.0f;
   UpdateButtons();
-  if (selectClosestButton && !chosen_) {
+  if (!selectClosestButton) {
+    HighlightFront();
+  } else if (!chosen_) {
     // The tile whose picture holds the pointer wins, so the half-hidden tiles
     // at the ends can be tapped; elsewhere on the wheel, the tile nearest to
     // where the pointer's ray meets it. A release off the wheel chooses nothing.
@@ -401,16 +407,7 @@ void GameSelector::SpinStop(bool selectClosestButton) {
     glm::vec3 hit;
     GameSelectorRotator* surface = selectorRotator.get();
     if (!tile && surface && surface->RaycastCylinder(hit)) tile = GetClosestButtonToTouchPos(hit);
-    if (tile) {
-      SetSelectedButton(tile);
-      if (PostMan::instance)
-        PostMan::instance->SendMessage("SelectGame_" + tile->name(), std::shared_ptr<const engine::Sprite>(tile->GetLogo()));
-      if (const int index = GetIndexOfGameName(tile->name()); index >= 0) SetLastCurrentGameIndex(index);
-      tile->SetTouch(true);
-      chosen_ = true;
-    }
-  } else if (!selectClosestButton) {
-    HighlightFront();
+    if (tile) Choose(tile);
   }
   StashbookManager::SaveToStashbook(StoredIndexKey(), lastCurrentGameIndex_);
 }
@@ -424,6 +421,18 @@ void GameSelector::HighlightFront() {
   if (!front) return;
   if (front != selectedButton.get()) SetSelectedButton(front);
   if (const int index = GetIndexOfGameName(front->name()); index >= 0) SetLastCurrentGameIndex(index);
+}
+
+// Return or an arrow while the wheel coasts or follows the pointer act on the
+// tile in front, not on one highlighted before the turn: a coasting wheel stops
+// there; under the pointer the tile in front becomes current.
+void GameSelector::TakeFrontForKeys() {
+  if (state_ == GameSelectorState::SPIN) {
+    SpinStop(false);
+  } else if (state_ == GameSelectorState::TOUCH) {
+    UpdateButtons();
+    HighlightFront();
+  }
 }
 
 void GameSelector::SetFreeze(bool freeze) {
@@ -540,6 +549,16 @@ float GameSelector::GetRotatorEulerAngle() const {
 }
 
 void GameSelector::SetSelectedButton(GameButton* button) {
+  MoveSelectFrame(button);
+  engine::SpriteRenderer* frame = buttonSelectFrame.get();
+  if (!frame || !button) return;
+  frame->transform().localScale = glm::vec3(1.0f);
+  frame->color.a = 0.0f;
+  frameFadeTime = 0.0f;
+  newSelectButton = true;
+}
+
+void GameSelector::MoveSelectFrame(GameButton* button) {
   selectedButton = button;
   engine::SpriteRenderer* frame = buttonSelectFrame.get();
   if (!frame) return;
@@ -551,11 +570,7 @@ void GameSelector::SetSelectedButton(GameButton* button) {
   t.SetParent(&button->transform(), false);
   t.localPosition = {0.0f, 0.0f, 0.05f};
   t.localRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
-  t.localScale = glm::vec3(1.0f);
-  frame->color.a = 0.0f;
-  frameFadeTime = 0.0f;
   frame->gameObject().SetActive(true);
-  newSelectButton = true;
 }
 
 GameButton* GameSelector::GetClosestButtonToCenter() const {

@@ -131,7 +131,11 @@ class GameSelector : public MsgReceiver {
   void ResetVelocity();
   engine::Routine SaveVelocityToList();
   void SnapTo(int index);
+  void Choose(GameButton* tile);
+  // The highlight without the frame's fade-in: the frame keeps its look.
+  void MoveSelectFrame(GameButton* button);
   void HighlightFront();
+  void TakeFrontForKeys();
   bool TakeKeptStep();
   GameButton* Button(int index) const;
 
@@ -146,6 +150,7 @@ class GameSelector : public MsgReceiver {
   // entered again (Init) it takes no second choice and no step, and a turn
   // does not change the current game.
   bool chosen_ = false;
+  bool moveTo_continuing_ = false;  // the running step started before the last one ended
 };
 
 }  // namespace brassmoor

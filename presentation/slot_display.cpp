@@ -44,7 +44,7 @@ uint64_t CentsOf(long double v) {
   if (magnitude >= kLimit) return static_cast<uint64_t>(kLimit) * 100;
   char text[80];
   const auto [end, ec] = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::fixed);
-  if (ec != std::errc()) return static_cast<uint64_t>(std::llroundl(magnitude * 100.0L));
+  if (ec != std::errc()) return static_cast<uint64_t>(std::roundl(magnitude * 100.0L));
   uint64_t cents = 0;
   const char* p = text;
   for (; p != end && *p != '.'; ++p) cents = cents * 10 + static_cast<uint64_t>(*p - '0');

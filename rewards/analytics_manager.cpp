@@ -5,6 +5,7 @@
 
 #include "core/data.h"
 #include "core/helpers.h"
+#include "core/orientation.h"
 #include "core/post_man.h"
 #include "core/stashbook_manager.h"
 #include "core/stored_value.h"
@@ -14,7 +15,6 @@
 #include "engine/app/screen.h"
 #include "engine/storage/settings_store.h"
 #include "platform/link_opener.h"
-#include "presentation/screen_orientation_manager.h"
 
 namespace brassmoor {
 namespace {

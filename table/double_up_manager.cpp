@@ -93,10 +93,7 @@ bool DoubleUpManager::OnMessage(const Msg& msg) {
   } else if (key == "MenuCloseButtonUp") {
     if (msg.info_string != "doubleUpMenu" || !open_) return true;
     // Only a loss reports 0; a close before any result keeps the stake.
-    if (lost_)
-      Finish(0);
-    else
-      Finish(doubleCounter == 1 ? -1 : newWin);
+    Finish(CurrentResult());
   } else if (key == "MenuUnFreeze") {
     if (msg.info_string != "doubleUpMenu" || videoPending_) return true;
     if (MenuButton* b = collectButton.get(); b && b->gameObject().activeSelf()) SetButton(collectButton, true, true);
@@ -200,6 +197,9 @@ void DoubleUpManager::RegisterMenu(engine::GameObject* newMenu) {
 
 void DoubleUpManager::RemoveMenu(engine::GameObject* oldMenu) {
   if (!oldMenu || menu.get() != oldMenu) return;
+  // A popup that goes while its gamble is open ends the gamble as it stands:
+  // a loss is booked, a won stake collected.
+  if (open_) Finish(CurrentResult());
   menu.reset();
   cardSet.reset();
   board.reset();
@@ -461,6 +461,11 @@ void DoubleUpManager::Auswertung(bool videoWin) {
     if (id == playerCardId) continue;
     TurnCard(id, id == 4 || (id == 3 && playerCardId == 4));
   }
+}
+
+int64_t DoubleUpManager::CurrentResult() const {
+  if (lost_) return 0;
+  return doubleCounter == 1 ? -1 : newWin;
 }
 
 void DoubleUpManager::Finish(int64_t result) {

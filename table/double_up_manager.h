@@ -154,6 +154,8 @@ class DoubleUpManager : public MsgReceiver {
 
  private:
   void ComputeRankBoundsFor(const std::string& game);
+  // What an ending now reports: 0 after a loss, -1 while nothing was won, else the stake.
+  int64_t CurrentResult() const;
   void Finish(int64_t result);
   void SetButton(const engine::Ref<MenuButton>& button, bool active, bool on);
   void ApplyButtonStates();

@@ -45,6 +45,10 @@ class HeadlessBackend : public Backend {
   void Scroll(float dy);
   void TypeText(const std::string& utf8);
 
+  // A minimised or hidden window, as tests script it.
+  void SetPaused(bool paused) { paused_ = paused; }
+  bool paused() const override { return paused_; }
+
   void SetRenderEveryFrame(bool on) { renderEveryFrame_ = on; }
   bool renderEveryFrame() const { return renderEveryFrame_; }
   // The last frame drawn: a pixel (origin bottom left), or the whole as PNG.
@@ -72,6 +76,7 @@ class HeadlessBackend : public Backend {
   SoftwareCanvas canvas_;
   Scene* lastScene_ = nullptr;
   bool renderEveryFrame_ = true;
+  bool paused_ = false;
 
   double now_ = -1.0;
   double fixedStep_ = 0.0;

@@ -203,16 +203,19 @@ SDL_Texture* Texture::DeviceTexture(RenderDevice& device) {
     }
     deviceId_ = device.id();
     uploadedVersion_ = 0;
+    device.NoteContentChange();
     SDL_SetTextureBlendMode(deviceTexture_, SDL_BLENDMODE_BLEND);
     uploadedFilter_ = filterMode == FilterMode::Point ? FilterMode::Bilinear : FilterMode::Point;  // forces the set below
   }
   if (uploadedFilter_ != filterMode) {
     SDL_SetTextureScaleMode(deviceTexture_, filterMode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     uploadedFilter_ = filterMode;
+    device.NoteContentChange();
   }
   if (uploadedVersion_ != version_ && !pixels_.empty()) {
     SDL_UpdateTexture(deviceTexture_, nullptr, pixels_.data(), width_ * 4);
     uploadedVersion_ = version_;
+    device.NoteContentChange();
     if (dropAfterUpload_) {
       pixels_.clear();
       pixels_.shrink_to_fit();

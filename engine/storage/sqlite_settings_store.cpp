@@ -207,10 +207,16 @@ int TryOpen(const std::string& path, Loaded& out, std::string& error) {
   if (rc == SQLITE_OK) rc = CheckIntegrity(db, error);
   if (rc == SQLITE_OK) rc = ReadSchema(db, schema);
   if (rc == SQLITE_OK && schema == Schema::Foreign) {
-    ReadForeignRows(db, out.values);
-    out.foreign = true;
-    sqlite3_close(db);
-    return SQLITE_OK;
+    // A file the player made read-only is not replaced behind their back.
+    if (sqlite3_db_readonly(db, "main") == 1) {
+      error = "a table of another shape in a read-only file";
+      rc = SQLITE_READONLY;
+    } else {
+      ReadForeignRows(db, out.values);
+      out.foreign = true;
+      sqlite3_close(db);
+      return SQLITE_OK;
+    }
   }
   if (schema == Schema::Missing) step(kCreateTable);
   if (rc == SQLITE_OK) rc = ReadRows(db, "SELECT key, value FROM settings", values);
@@ -276,6 +282,7 @@ bool ReplaceForeign(const std::string& path, const std::map<std::string, std::st
     store_files::RemoveWithSidecars(fresh);
     return false;
   }
+  store_files::CopyPermissions(path, fresh);
   aside = store_files::AsideName(path, "foreign");
   if (!store_files::KeepAside(path, aside, error)) {
     store_files::RemoveWithSidecars(fresh);

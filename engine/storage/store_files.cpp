@@ -10,6 +10,7 @@
 #include <ctime>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "engine/app/time.h"
 
@@ -68,15 +69,23 @@ std::string AsideName(const std::string& path, const char* tag) {
 
 bool MoveAside(const std::string& path, const std::string& aside, std::string& error) {
   if (!RenameNoReplace(path, aside, error)) return false;
+  std::vector<const char*> moved;
   for (const char* sidecar : kSidecars) {
     const std::string from = path + sidecar;
     if (!Exists(from)) continue;
     std::string ignored;
-    if (RenameNoReplace(from, aside + sidecar, ignored)) continue;
+    if (RenameNoReplace(from, aside + sidecar, ignored)) {
+      moved.push_back(sidecar);
+      continue;
+    }
     std::error_code ec;
     fs::remove(from, ec);
     if (ec) {
+      // Everything goes back as it was: a store apart from its journal could
+      // not undo a half-written save.
       error = from + ": " + ec.message();
+      for (const char* back : moved) RenameNoReplace(aside + back, path + back, ignored);
+      RenameNoReplace(aside, path, ignored);
       return false;
     }
   }
@@ -105,6 +114,12 @@ bool KeepAside(const std::string& path, const std::string& aside, std::string& e
   }
   SyncFolderOf(aside);
   return true;
+}
+
+void CopyPermissions(const std::string& from, const std::string& to) {
+  std::error_code ec;
+  const fs::perms perms = fs::status(from, ec).permissions();
+  if (!ec) fs::permissions(to, perms, ec);
 }
 
 void RemoveWithSidecars(const std::string& path) {

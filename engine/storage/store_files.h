@@ -16,12 +16,17 @@ std::string AsideName(const std::string& path, const char* tag);
 
 // Renames the store and its side files to `aside`, never replacing a file
 // already there. A journal left behind would be replayed into a fresh store,
-// so one that cannot be moved is removed. False (with `error`) on failure.
+// so one that cannot be moved is removed; when that fails too, the store is
+// put back and nothing has changed. False (with `error`) on failure.
 bool MoveAside(const std::string& path, const std::string& aside, std::string& error);
 
 // Gives the file at `path` the second name `aside` (a hard link, or a synced
 // copy where the file system has none). The file at `path` is not changed.
 bool KeepAside(const std::string& path, const std::string& aside, std::string& error);
+
+// Gives `to` the permission bits of `from` (a store the player made private
+// stays private when it is replaced).
+void CopyPermissions(const std::string& from, const std::string& to);
 
 // Removes `path` and its side files, if there.
 void RemoveWithSidecars(const std::string& path);

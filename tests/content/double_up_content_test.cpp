@@ -53,7 +53,6 @@ class DoubleUpOnStage : public ::testing::Test {
     data()->win = 1000;
     world.store().SetString("drawSpeed", "3");
   }
-  void TearDown() override { engine::Screen::Reset(); }
 
   bool RunUntil(const std::function<bool()>& done, int maxFrames) {
     for (int i = 0; i < maxFrames; ++i) {
@@ -141,5 +140,34 @@ class DoubleUpOnStage : public ::testing::Test {
 
 TEST_F(DoubleUpOnStage, LandscapeWinByTapThenLossByKeysIsBookedAndTheTableComesBack) { PlayWinThenLoss(false); }
 TEST_F(DoubleUpOnStage, PortraitWinByTapThenLossByKeysIsBookedAndTheTableComesBack) { PlayWinThenLoss(true); }
+
+}  // namespace
+
+namespace {
+
+TEST_F(DoubleUpOnStage, TurningTheWindowWaitsUntilTheGambleHasClosed) {
+  StartAtTable(1280, 720);
+  OpenGamble();
+  spy->Clear();
+  engine::Screen::SetSize(600, 1000);
+  world.Seconds(1.5f);
+  EXPECT_FALSE(spy->Heard("BeforeScreenChange"));
+  EXPECT_TRUE(manager()->isOpen());
+  world.TapKey(engine::KeyCode::C);  // collect is off before the pick: nothing
+  world.Frames(2);
+  EXPECT_TRUE(manager()->isOpen());
+  // After a won pick, Escape collects; then the stage is rebuilt.
+  Rig("karo_5", "herz_K");
+  world.TapKey(engine::KeyCode::Alpha1);
+  world.Frames(2);
+  world.TapKey(engine::KeyCode::Escape);
+  ASSERT_TRUE(RunUntil([&] { return spy->Heard("BeforeScreenChange"); }, 120));
+  EXPECT_EQ(spy->Last("DoubleUpFinished").info_long, 2000);
+  ASSERT_TRUE(RunUntil([&] { return spy->Heard("RoundFinished") && Game::instance->gameState == Game::GameState::GAME &&
+                                    spy->Heard("GameReady"); },
+                       300));
+  EXPECT_EQ(data()->win, 2000);
+  EXPECT_EQ(data()->score, 51000);
+}
 
 }  // namespace

@@ -69,7 +69,6 @@ class PaytableViews : public ::testing::Test {
     manager = PaytableManager::instance.get();
     ASSERT_NE(manager, nullptr);
   }
-  void TearDown() override { engine::Screen::Reset(); }
 
   bool RunUntil(const std::function<bool()>& done, int maxFrames) {
     for (int i = 0; i < maxFrames; ++i) {

@@ -32,7 +32,6 @@ class SelectorKeysTest : public ::testing::Test {
     ASSERT_EQ(Wheel()->lastCurrentGameIndex(), 2);
     spy->Clear();
   }
-  void TearDown() override { engine::Screen::Reset(); }
 
   bool RunUntil(const std::function<bool()>& done, int maxFrames) {
     for (int i = 0; i < maxFrames && !done(); ++i) world.Frame();

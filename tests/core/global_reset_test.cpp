@@ -56,6 +56,7 @@ TEST(GlobalReset, PutsEveryGlobalBackToItsDefault) {
     engine::SettingsStore::Current().SetString("left", "over");
     engine::Log::SetSink([&](engine::LogLevel, std::string_view) { ++logged; });
     engine::Log::SetQuiet(true);
+    engine::Log::SetLevel(engine::LogLevel::Error);
     engine::Resources::RegisterMould("Moulds/leftOver", [](engine::Scene& s, engine::Transform*) {
       return s.CreateObject("x");
     });
@@ -89,7 +90,8 @@ TEST(GlobalReset, PutsEveryGlobalBackToItsDefault) {
   EXPECT_EQ(engine::SystemInfo::graphicsMemorySize, 1024);
   EXPECT_EQ(engine::RenderDevice::emptyScreenColor, engine::RenderDevice::kDefaultEmptyScreenColor);
   EXPECT_FALSE(engine::SettingsStore::Current().HasKey("left"));
-  engine::Log::Info("goes to the console, not to the old sink");
+  EXPECT_EQ(engine::Log::level(), engine::LogLevel::Warning);
+  engine::Log::Info("not to the old sink");
   EXPECT_EQ(logged, 0);
   {
     testing_support::LogCapture quiet;  // the missing mould's warning

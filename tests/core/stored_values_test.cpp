@@ -8,7 +8,7 @@
 
 #include "core/data.h"
 #include "core/stashbook_manager.h"
-#include "engine/app/log.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -106,18 +106,14 @@ TEST_F(StoredValuesTest, SaveToDiskFlushesOnce) {
 // A stored value reaches the log escaped and cut, whatever type reads it: a
 // line break inside it cannot forge a log line of its own.
 TEST_F(StoredValuesTest, UnreadableValuesAreLoggedEscapedAndCut) {
-  std::vector<std::string> lines;
-  engine::Log::SetQuiet(true);
-  engine::Log::SetSink([&](engine::LogLevel, std::string_view text) { lines.emplace_back(text); });
+  testing_support::LogCapture log;
   const std::string forged = "7\n[error] settings store lost; bank reset" + std::string(5000, 'x');
   world.store().SetString("Data_Bank\r", forged);
   data.LoadFromStashbook("Data_Bank\r", 0);
   data.LoadFromStashbook("Data_Bank\r", int64_t{0});
   data.LoadFromStashbook("Data_Bank\r", false);
   StashbookManager::LoadFromStashbook("Data_Bank\r", Decimal{1.0L});
-  engine::Log::SetSink({});
-  engine::Log::SetQuiet(false);
-
+  const auto lines = log.Texts();
   ASSERT_EQ(lines.size(), 4u);
   for (const auto& line : lines) {
     SCOPED_TRACE(line);

@@ -317,6 +317,19 @@ TEST_F(RenderPixelsTest, SlicedSpriteKeepsItsBorders) {
   EXPECT_TRUE(Near(At({3.5f, 0, 0}), kRed));
 }
 
+TEST_F(RenderPixelsTest, SlicedPiecesMeetWithoutAGapAtFractionalPixels) {
+  auto plain = std::make_shared<engine::Texture>(30, 30, kRed);
+  plain->filterMode = engine::FilterMode::Point;
+  // The pieces' edges fall between pixels (ten pixels a unit).
+  auto* sr = Square("box", {0.03f, 0.04f, 0}, Color::White());
+  sr->sprite = engine::Sprite::Create(plain, {0, 0, 30, 30}, {0.5f, 0.5f}, 13.0f, {10, 10, 10, 10});
+  sr->drawMode = engine::SpriteDrawMode::Sliced;
+  sr->size = {8.27f, 6.13f};
+  world.Frame();
+  for (float x = -3.8f; x <= 3.8f; x += 0.1f) EXPECT_TRUE(Near(At({x, 0.0f, 0}), kRed)) << "column at " << x;
+  for (float y = -2.7f; y <= 2.7f; y += 0.1f) EXPECT_TRUE(Near(At({0.0f, y, 0}), kRed)) << "row at " << y;
+}
+
 TEST_F(RenderPixelsTest, LineRendererDrawsItsBand) {
   engine::GameObject* go = world.scene().CreateObject("line");
   auto* line = go->AddComponent<engine::LineRenderer>();

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "engine/app/log.h"
+#include "engine/app/time.h"
 #include "engine/storage/sqlite_settings_store.h"
 #include "tests/support/log_capture.h"
 
@@ -348,11 +349,40 @@ TEST_F(SqliteSettingsStoreTest, ForeignTableIsCarriedIntoAFreshStore) {
   }
 }
 
+// The fresh store keeps the file's permissions; a read-only file is not
+// replaced at all.
+TEST_F(SqliteSettingsStoreTest, ForeignTableConversionRespectsPermissions) {
+  const char* sql = "CREATE TABLE settings (key TEXT, value TEXT); INSERT INTO settings VALUES ('Data_Bank', '12345');";
+  Sql(path, sql);
+  fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+  {
+    auto store = Open();
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->GetString("Data_Bank"), "12345");
+  }
+  EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+
+  fs::remove(path);
+  Sql(path, sql);
+  const std::string original = ReadFile(path);
+  fs::permissions(path, fs::perms::owner_read);
+  log.Clear();
+  {
+    WithoutPermissionOverride asUser;
+    EXPECT_TRUE(dynamic_cast<engine::MemorySettingsStore*>(engine::OpenSettingsStore(path.string()).get()));
+  }
+  EXPECT_EQ(Problems().size(), 1u);
+  EXPECT_EQ(ReadFile(path), original);
+  EXPECT_EQ(FilesAside(".foreign-").size(), 1u) << "only the first file was converted";
+}
+
 // A conversion killed at any moment leaves either the old file (converted at
 // the next open) or the fresh one: every setting survives.
 TEST_F(SqliteSettingsStoreTest, KilledConversionLosesNoSetting) {
-  std::mt19937 random(std::random_device{}());
-  std::uniform_int_distribution<int> delayUs(0, 3000);
+  const unsigned seed = std::random_device{}();
+  SCOPED_TRACE("seed " + std::to_string(seed));
+  std::mt19937 random(seed);
+  std::uniform_int_distribution<int> delayUs(0, 60000);  // a conversion takes tens of ms
   for (int run = 0; run < 20; ++run) {
     for (const auto& entry : fs::directory_iterator(dir)) fs::remove_all(entry.path());
     Sql(path, "CREATE TABLE settings (key TEXT, value TEXT, extra INTEGER NOT NULL);"
@@ -460,6 +490,24 @@ TEST_F(SqliteSettingsStoreTest, FullDiskNeverPilesUpBrokenCopies) {
     EXPECT_TRUE(Problems().empty());
     EXPECT_EQ(BrokenFiles().size(), garbage ? 1u : 0u);
   }
+}
+
+// Moving a broken file aside never replaces a file already there, the side
+// files of an earlier broken copy included.
+TEST_F(SqliteSettingsStoreTest, MovingAsideReplacesNoEarlierCopy) {
+  const auto when = std::chrono::sys_days{std::chrono::year{2030} / 1 / 2} + std::chrono::hours{3};
+  engine::Time::SetWallClock([when] { return std::chrono::system_clock::time_point(when); });
+  const std::string base = path.string() + ".broken-20300102T030000Z";
+  WriteFile(base, "an earlier copy");
+  WriteFile(base + "-2-journal", "the journal of another");
+  MakeGarbage(path);
+  const std::string garbage = ReadFile(path);
+  auto store = Open();
+  ASSERT_TRUE(store);
+  EXPECT_EQ(ReadFile(base), "an earlier copy");
+  EXPECT_EQ(ReadFile(base + "-2-journal"), "the journal of another");
+  EXPECT_EQ(ReadFile(base + "-3"), garbage);
+  EXPECT_FALSE(fs::exists(path.string() + "-journal"));
 }
 
 TEST_F(SqliteSettingsStoreTest, EmptyFileIsAFreshStore) {

@@ -21,7 +21,7 @@ using testing_support::MsgSpy;
 class MenuButtonTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    world.scene().CreateObject("PostMan")->AddComponent<PostMan>();
+    world.postMan();
     spy = world.scene().CreateObject("spy")->AddComponent<MsgSpy>();
     menu = world.scene().CreateObject("OptionsMenu");
     button = Make("HelpButton");

@@ -26,7 +26,7 @@ class WorldPopups : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::Scene& scene = world.scene();
-    scene.CreateObject("PostMan")->AddComponent<PostMan>();
+    world.postMan();
     spy = scene.CreateObject("spy")->AddComponent<MsgSpy>();
     container = scene.CreateObject("menuContainer");
     for (const char* name : {"doubleUpMenu", "otherMenu"}) {
@@ -154,7 +154,7 @@ TEST_F(WorldPopups, AVideoFreezesThePopupUntilItEndsOrThePopupCloses) {
 
 TEST(NonMenuCamera, StopsTapsFromTheFirstPopupUntilTheLastHasGone) {
   testing_support::TestWorld world;
-  world.scene().CreateObject("PostMan")->AddComponent<PostMan>();
+  world.postMan();
   engine::GameObject* cam = world.scene().CreateObject("CameraGUI");
   auto* raycaster = cam->AddComponent<engine::Physics2DRaycaster>();
   cam->AddComponent<brassmoor::NonMenuCamera>();

@@ -34,7 +34,7 @@ using testing_support::MsgSpy;
 class ToggleTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    world.scene().CreateObject("PostMan")->AddComponent<PostMan>();
+    world.postMan();
     world.scene().CreateObject("Data")->AddComponent<brassmoor::Data>();
     spy = world.scene().CreateObject("spy")->AddComponent<MsgSpy>();
     engine::GameObject* cam = world.scene().CreateObject("Camera");

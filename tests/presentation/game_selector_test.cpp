@@ -192,6 +192,22 @@ TEST_F(Wheel, ReturnOrAnArrowWhileCoastingStopsTheWheelOnTheTileInFront) {
   EXPECT_EQ(CentreIndex(), from - 1);
 }
 
+TEST_F(Wheel, ReturnWhileDraggingChoosesTheTileInFront) {
+  Build(true);
+  Drag(FrontOfWheel() - glm::vec2(0.0f, 60.0f), {0.0f, 12.0f}, 8, false);  // the button still held
+  ASSERT_EQ(wheel->gameSelectorState(), State::TOUCH);
+  const int front = CentreIndex();
+  ASSERT_NE(front, 2);
+  wheel->SelectGame(nullptr);
+  world.Frame();
+  EXPECT_TRUE(spy->Heard("SelectGame_" + Tile(front)->name())) << ::testing::PrintToString(spy->Keys());
+  world.backend().ReleasePointer();
+  world.Frame();
+  ASSERT_TRUE(RunUntilAtRest());
+  EXPECT_EQ(SelectMessages(), 1);
+  EXPECT_EQ(wheel->lastCurrentGameIndex(), front);
+}
+
 TEST_F(Wheel, ATapChoosesTheTileUnderTheFinger) {
   Build(true);
   const glm::vec2 at = ScreenOf(Tile(3)->transform().position());
@@ -380,6 +396,28 @@ TEST_F(Wheel, AnArrowBeforeTheCommitPointIsKeptAndTakenThere) {
     EXPECT_TRUE(wheel->CanStepNow());
     world.scene().DestroyImmediate(stage);
   }
+}
+
+TEST_F(Wheel, SteppingOnMovesTheHighlightFrameWithoutFlicker) {
+  Build(true);
+  engine::SpriteRenderer* frame = wheel->buttonSelectFrame.get();
+  ASSERT_NE(frame, nullptr);
+  world.Frames(10);
+  ASSERT_EQ(frame->color.a, wheel->selectFrameAlpha);
+  for (int i = 0; i < 3; ++i) wheel->UpdateGameIndex(1);
+  float firstStep = -1.0f, steppingOn = 1.0f;
+  for (int i = 0; i < 300 && wheel->gameSelectorState() != State::WAIT; ++i) {
+    world.Frame();
+    if (wheel->selectedButton.get() == Tile(3) && firstStep < 0.0f) firstStep = frame->color.a;
+    if (wheel->selectedButton.get() == Tile(4) || wheel->selectedButton.get() == Tile(5))
+      steppingOn = std::min(steppingOn, frame->color.a);
+  }
+  EXPECT_EQ(CentreIndex(), 5);
+  EXPECT_EQ(firstStep, 0.0f);  // a step from rest fades the frame in anew
+  EXPECT_GT(steppingOn, 0.3f * wheel->selectFrameAlpha);
+  world.Frames(10);
+  EXPECT_EQ(frame->color.a, wheel->selectFrameAlpha);
+  EXPECT_EQ(&frame->transform().parent()->gameObject(), &Tile(5)->gameObject());
 }
 
 TEST_F(Wheel, AfterTheCommitPointANewStepStartsWhereTheWheelStands) {

@@ -10,14 +10,15 @@
 
 #include "core/data.h"
 #include "core/post_man.h"
-#include "engine/app/log.h"
 #include "engine/app/time.h"
 #include "platform/analytics_service.h"
 #include "engine/text/text_mesh.h"
 #include "rewards/analytics_manager.h"
 #include "rewards/korvo_analytics_privacy.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/msg_spy.h"
 #include "tests/support/test_world.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -247,14 +248,13 @@ TEST(JsonLinesAnalytics, WriteFailuresWarnOnceAndPauseTheWrites) {
          std::ofstream(file.parent_path()) << "a file where the folder belongs";
        }},
   };
-  std::vector<std::pair<engine::LogLevel, std::string>> lines;
-  engine::Log::SetQuiet(true);
-  engine::Log::SetSink([&](engine::LogLevel level, std::string_view text) { lines.emplace_back(level, text); });
+  testing_support::LogCapture log;
+  const auto& lines = log.lines;
   auto now = std::chrono::system_clock::now();
   engine::Time::SetWallClock([&] { return now; });
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    lines.clear();
+    log.Clear();
     fs::remove_all(folder);
     fs::create_directories(folder);
     platform::JsonLinesAnalyticsService service(folder.string());
@@ -262,8 +262,8 @@ TEST(JsonLinesAnalytics, WriteFailuresWarnOnceAndPauseTheWrites) {
     c.block(file);
     for (int i = 0; i < 50; ++i) service.CustomEvent("rounds", {{"rounds", int64_t{i}}});
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].first, engine::LogLevel::Warning);
-    EXPECT_NE(lines[0].second.find(file.string()), std::string::npos) << lines[0].second;
+    EXPECT_EQ(lines[0].level, engine::LogLevel::Warning);
+    EXPECT_NE(lines[0].text.find(file.string()), std::string::npos) << lines[0].text;
 
     fs::remove_all(folder);
     fs::create_directories(folder);
@@ -277,11 +277,8 @@ TEST(JsonLinesAnalytics, WriteFailuresWarnOnceAndPauseTheWrites) {
     ASSERT_TRUE(std::getline(in, line));
     EXPECT_NE(line.find(R"("rounds":51)"), std::string::npos) << line;
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_NE(lines[1].second.find("51 events were dropped"), std::string::npos) << lines[1].second;
+    EXPECT_NE(lines[1].text.find("51 events were dropped"), std::string::npos) << lines[1].text;
   }
-  engine::Time::SetWallClock({});
-  engine::Log::SetSink({});
-  engine::Log::SetQuiet(false);
   fs::remove_all(folder);
 }
 

@@ -17,6 +17,7 @@
 #include "engine/app/time.h"
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
+#include "engine/input/pointer_layer.h"
 #include "engine/render/render_device.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/sorting_layer.h"
@@ -24,12 +25,18 @@
 #include "engine/storage/settings_store.h"
 #include "engine/text/text_asset.h"
 #include "platform/analytics_service.h"
+#include "presentation/canvas_dpi_scaler.h"
+#include "presentation/canvas_manager.h"
 #include "presentation/game_selector.h"
 #include "presentation/screen_orientation_manager.h"
 #include "presentation/slot_display_manager.h"
+#include "rewards/ad_manager.h"
 #include "rewards/analytics_manager.h"
 #include "table/bet_manager.h"
+#include "table/booster_manager.h"
 #include "table/card_manager.h"
+#include "table/double_up_manager.h"
+#include "table/sprite_create_test.h"
 
 namespace testing_support {
 namespace {
@@ -40,6 +47,7 @@ void ResetEngine() {
   engine::Time::Reset();
   engine::Time::SetWallClock({});
   engine::Input::Reset();
+  engine::PointerLayer::active.reset();
   engine::Random::InitState(0);
 
   engine::Application::ResetQuit();
@@ -60,6 +68,7 @@ void ResetEngine() {
   engine::AudioSettings::Use(nullptr);  // the silent recorder
   engine::Log::SetSink({});
   engine::Log::SetQuiet(false);
+  engine::Log::SetLevel(engine::LogLevel::Warning);
 
   // What content registers (moulds, sheets, clips, scenes, texts); a test that
   // needs the game's content registers it again (content::RegisterAll).
@@ -89,7 +98,13 @@ void ResetGame() {
   brassmoor::SlotDisplayManager::instance.reset();
   brassmoor::AnalyticsManager::instance.reset();
   brassmoor::BetManager::instance.reset();
+  brassmoor::BoosterManager::instance.reset();
   brassmoor::CardManager::instance.reset();
+  brassmoor::DoubleUpManager::instance.reset();
+  brassmoor::AdManager::instance.reset();
+  brassmoor::CanvasManager::instance.reset();
+  brassmoor::CanvasDpiScaler::instance.reset();
+  brassmoor::SpriteCreateTest::instance.reset();
   // MyTime keeps its handle to itself and makes a new clock object whenever the
   // old one is gone with its scene.
 

@@ -1,7 +1,8 @@
 #pragma once
 // Catches the engine's log lines for the life of the object, so a test can read
 // what was logged; the lines do not go to standard error meanwhile (quiet).
-// Destroying it gives the log back its normal output.
+// Destroying it gives the log back its normal output. Make it after the test's
+// TestWorld (as a later member or local): making a world resets the log too.
 #include <string>
 #include <string_view>
 #include <vector>

@@ -34,7 +34,7 @@ class BoosterTest : public ::testing::Test {
   void SetUp() override {
     content::RegisterPaytableSprites();
     content::RegisterBoosterMoulds();
-    world.scene().CreateObject("PostMan")->AddComponent<PostMan>();
+    world.postMan();
     world.scene().CreateObject("Data")->AddComponent<Data>();
     spy = world.scene().CreateObject("spy")->AddComponent<MsgSpy>();
     {

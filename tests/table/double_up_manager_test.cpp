@@ -96,7 +96,7 @@ class Gamble : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::Scene& scene = world.scene();
-    scene.CreateObject("PostMan")->AddComponent<PostMan>();
+    world.postMan();
     spy = scene.CreateObject("spy")->AddComponent<MsgSpy>();
     data = scene.CreateObject("Data")->AddComponent<brassmoor::Data>();
     scene.CreateObject("Game")->AddComponent<brassmoor::Game>()->gameName = "Jacks Or Better";
@@ -392,6 +392,17 @@ TEST_F(Gamble, AQuitAfterAShownLossBooksTheLoss) {
   EXPECT_EQ(data->score, 25000);
   EXPECT_EQ(data->win, 0);
   EXPECT_EQ(world.store().GetString("Data_score", ""), "25000");
+}
+
+TEST_F(Gamble, APopupDestroyedDuringTheGambleEndsItAsItStands) {
+  Lose();
+  Open();
+  PickFirst();
+  world.scene().Destroy(popup);
+  world.Frames(2);
+  EXPECT_EQ(spy->Count("DoubleUpFinished"), 1);
+  EXPECT_EQ(Reported(), 0);
+  EXPECT_FALSE(manager->isOpen());
 }
 
 class VideoGamble : public Gamble {

@@ -27,7 +27,7 @@ class Ladder : public ::testing::Test {
   void SetUp() override {
     content::RegisterAll();
     engine::Scene& scene = world.scene();
-    scene.CreateObject("PostMan")->AddComponent<brassmoor::PostMan>();
+    world.postMan();
     scene.CreateObject("Data")->AddComponent<brassmoor::Data>();
     manager = scene.CreateObject("DoubleUpManager")->AddComponent<DoubleUpManager>();
     content::ConfigureDoubleUpManager(*manager);
