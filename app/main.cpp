@@ -18,13 +18,14 @@
 #include "engine/sdl/sdl_backend.h"
 #include "engine/storage/settings_store.h"
 #include "engine/storage/sqlite_settings_store.h"
+#include "presentation/screen_orientation_manager.h"
 
 namespace {
 
 using app::Options;
 
-// The stored orientation setting of the stage (the orientation manager's key).
-const char* const kOrientationKey = "ScreenOrientationManager_screenOrientationSetting";
+// The stored orientation setting of the stage.
+const std::string& kOrientationKey = brassmoor::ScreenOrientationManager::kSettingKey;
 // The full-screen state at the last quit (stored by the orientation manager).
 const char* const kFullScreenKey = "fullscreen";
 
@@ -49,9 +50,7 @@ void ChooseWindow(Options& o, engine::SettingsStore& store) {
 // so the game always starts.
 std::shared_ptr<engine::SettingsStore> OpenSettings(const std::string& dataDir) {
   const std::string path = (std::filesystem::path(dataDir) / "settings.db").string();
-  if (auto store = engine::SqliteSettingsStore::Open(path)) return store;
-  engine::Log::Warning("settings are kept in memory only for this run");
-  return std::make_shared<engine::MemorySettingsStore>();
+  return engine::OpenSettingsStore(path);
 }
 
 }  // namespace

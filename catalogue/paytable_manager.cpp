@@ -6,11 +6,15 @@
 #include "catalogue/pay_table.h"
 #include "core/data.h"
 #include "core/game.h"
+#include "table/card_manager.h"
+#include "table/card_set.h"
+#include "table/master_cardset_scaler.h"
 #include "core/helpers.h"
 #include "core/post_man.h"
 #include "core/round_stakes.h"
 #include "core/saturating.h"
 #include "engine/app/log.h"
+#include "engine/app/log_text.h"
 
 namespace brassmoor {
 
@@ -111,7 +115,7 @@ std::vector<std::string> PaytableManager::GetPaytableByName(const std::string& g
     const std::optional<int32_t> pay = nameCell ? std::nullopt : ReadPay(cells[i]);
     if ((nameCell && cells[i] != (*defaults)[i]) || (pay && *pay < 0)) {
       engine::Log::Warning(name() + " GetPaytableByName... the stored pay table of " + game + " is not used (cell " +
-                           std::to_string(i) + " = #" + cells[i] + "#)");
+                           std::to_string(i) + " = #" + engine::LogText(cells[i]) + "#)");
       return *defaults;
     }
   }
@@ -171,6 +175,11 @@ void PaytableManager::SelectPaytable(int handCount) {
   hands = handCount;
   for (PayTable* view : Live(paytableList_single)) view->SetOn(hands < 2, rowIndex);
   for (PayTable* view : Live(paytableList_multi)) view->SetOn(hands > 1, rowIndex);
+  // The player's hand takes the scale of the table type now shown.
+  if (const CardManager* table = CardManager::instance.get())
+    if (const CardSet* master = table->masterSet.get())
+      if (auto* scaler = master->gameObject().GetComponent<MasterCardsetScaler>())
+        scaler->CheckScaling(hands < 2 ? "single" : "multi");
 }
 
 void PaytableManager::SelectRow(int newRowIndex) {

@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "engine/app/log.h"
+
 namespace brassmoor {
 namespace {
 
@@ -37,7 +39,9 @@ void RoundStakes::UseBooster(engine::Component* owner, const BoosterValues* valu
 
 int64_t RoundStakes::Bet() {
   const BetSlot& s = Bets();
-  return (s.owner && s.values) ? s.values->GetBet() : 1;
+  if (s.owner && s.values) return s.values->GetBet();
+  engine::Log::Warning("RoundStakes... no bet keeper: the booking takes a bet of 1");
+  return 1;
 }
 
 int RoundStakes::CoinMultiplier() {

@@ -4,7 +4,8 @@
 // The bet manager and the booster manager implement these and announce
 // themselves with Use... when they wake; the handles are weak, so a destroyed
 // manager simply reads as absent. Without a bet manager the booking assumes a
-// bet of 1 at multiplier 1, without a booster manager a booster value of 1.
+// bet of 1 (with a warning: it should not happen at the table) at multiplier 1,
+// without a booster manager a booster value of 1.
 #include <cstdint>
 
 #include "engine/scene/game_object.h"

@@ -22,6 +22,8 @@ struct Neighbours {
   std::function<void()> hideOverlay;
   engine::Ref<engine::Component> scalerOwner;
   std::function<void(float, float, float)> canvasSizeChanged;
+  engine::Ref<engine::Component> roundOwner;
+  std::function<bool()> roundBusy;
 };
 
 Neighbours& Around() {
@@ -32,17 +34,6 @@ Neighbours& Around() {
 bool IsHandheld() { return engine::Application::deviceType() == "Handheld"; }
 
 }  // namespace
-
-Orientation FoldOrientation(Orientation o) {
-  return (o == Orientation::Portrait || o == Orientation::PortraitUpsideDown) ? Orientation::Portrait
-                                                                              : Orientation::LandscapeLeft;
-}
-
-const char* OrientationName(Orientation o) {
-  for (const auto& entry : EnumNames<Orientation>::entries)
-    if (entry.value == o) return entry.name.data();
-  return "Unknown";
-}
 
 // ---------------------------------------------------------------- life cycle
 
@@ -109,7 +100,7 @@ void ScreenOrientationManager::Update() {
       ended = target == Orientation::Portrait ? h > w : w > h;
     }
   }
-  if (!ended) return;
+  if (!ended || RoundBusy()) return;
   isScreenChange = false;
   if (PostMan::instance) PostMan::instance->SendMessage("OnChangeScreenOrientation", isStartUp);
   isStartUp = false;
@@ -149,10 +140,8 @@ int ScreenOrientationManager::listenerCount(int prio) const {
 void ScreenOrientationManager::SetSizeChange(bool changed) {
   sizeChange_ = changed;
   if (!changed || running_ || runScheduled_) return;
-  if (engine::Scene* scene = engine::Scene::Current()) {
-    runScheduled_ = true;
-    scene->RunAtEndOfFrame([this] { RunSizeChange(); }, this);
-  }
+  runScheduled_ = true;
+  gameObject().scene().RunAtEndOfFrame([this] { RunSizeChange(); }, this);
 }
 
 void ScreenOrientationManager::RunSizeChange() {
@@ -322,6 +311,16 @@ void ScreenOrientationManager::UseCanvasScaler(engine::Component* owner,
                                                std::function<void(float, float, float)> onSizeChanged) {
   Around().scalerOwner = owner;
   Around().canvasSizeChanged = std::move(onSizeChanged);
+}
+
+void ScreenOrientationManager::UseRoundGate(engine::Component* owner, std::function<bool()> busy) {
+  Around().roundOwner = owner;
+  Around().roundBusy = std::move(busy);
+}
+
+bool ScreenOrientationManager::RoundBusy() {
+  Neighbours& n = Around();
+  return n.roundOwner && n.roundBusy && n.roundBusy();
 }
 
 void ScreenOrientationManager::ShowOverlay(const std::string& header, const std::string& info) {

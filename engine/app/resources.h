@@ -52,6 +52,14 @@ class Resources {
   // Every clip of the folder in its order; empty for an unknown folder.
   static std::vector<std::shared_ptr<AudioClip>> LoadAllClips(const std::string& folder);
 
+  // Folders: a folder is a path prefix ending in "/" ("SpriteSheets/cards/"). The
+  // names (the rest of the path) of the sheets, or the moulds, directly in it, in
+  // name order; a deeper path ("a/b/c" in "a/") is not listed.
+  static std::vector<std::string> ListSpriteSheets(const std::string& folder);
+  static std::vector<std::string> ListMoulds(const std::string& folder);
+  // Every mould directly in the folder, by name.
+  static std::vector<std::shared_ptr<const Mould>> LoadAllMoulds(const std::string& folder);
+
   // Builds the mould's tree under `parent` (none: a root of the current
   // scene) inside one Scene::BuildScope, and returns its root; none, with a log
   // line, without a mould or a scene.

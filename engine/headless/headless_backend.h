@@ -40,7 +40,7 @@ class HeadlessBackend : public Backend {
   void MovePointer(float x, float y);
   void PressPointer(float x, float y, int button = 0);
   void ReleasePointer(int button = 0);  // where the pointer is
-  void PressKey(KeyCode key);
+  void PressKey(KeyCode key);  // again while held: the system's key repeat
   void ReleaseKey(KeyCode key);
   void Scroll(float dy);
   void TypeText(const std::string& utf8);

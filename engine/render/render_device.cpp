@@ -177,6 +177,7 @@ void DrawList::Add(Texture* texture, const glm::mat4& model, const DrawVertex* v
     if (t + 5 < indexCount && indices[t + 3] == i0 && indices[t + 4] == i2 && indices[t + 5] >= 0 &&
         static_cast<size_t>(indices[t + 5]) < count) {
       const int b = i1, d = indices[t + 5];
+      SnapAxisAlignedQuad(base, i0, b, i2, d);
       // A rectangle reaching past the viewport is cut as a rectangle, which keeps
       // SDL's fast copy for it.
       if (valid_[static_cast<size_t>(i0)] && valid_[static_cast<size_t>(b)] && valid_[static_cast<size_t>(i2)] &&
@@ -202,6 +203,22 @@ void DrawList::Add(Texture* texture, const glm::mat4& model, const DrawVertex* v
     }
     AddTriangles(&indices[t], 3, base, repeat, textured);
   }
+}
+
+// SDL copies a screen-aligned quad as a rectangle of whole pixels, cutting its
+// edges down: two quads meeting at a fractional pixel (the pieces of a sliced
+// sprite) then leave a one-pixel gap between them. Such quads are put on whole
+// pixels first, so neighbours meet exactly.
+void DrawList::SnapAxisAlignedQuad(int base, int a, int b, int c, int d) {
+  SDL_Vertex* q[4] = {&vertices_[static_cast<size_t>(base + a)], &vertices_[static_cast<size_t>(base + b)],
+                      &vertices_[static_cast<size_t>(base + c)], &vertices_[static_cast<size_t>(base + d)]};
+  constexpr float kTol = 0.01f;
+  auto sameX = [&](int i, int j) { return SameFloat(q[i]->position.x, q[j]->position.x, kTol); };
+  auto sameY = [&](int i, int j) { return SameFloat(q[i]->position.y, q[j]->position.y, kTol); };
+  const bool aligned = (sameY(0, 1) && sameX(1, 2) && sameY(2, 3) && sameX(3, 0)) ||
+                       (sameX(0, 1) && sameY(1, 2) && sameX(2, 3) && sameY(3, 0));
+  if (!aligned) return;
+  for (SDL_Vertex* v : q) v->position = {std::round(v->position.x), std::round(v->position.y)};
 }
 
 void DrawList::AddTriangles(const int* tris, size_t n, int base, bool repeat, bool textured) {
@@ -429,7 +446,10 @@ bool RenderDevice::RenderFrame(Scene& scene, bool onlyIfChanged) {
   composing_.Clear();
   cameras_.clear();
   scene.ForEachActive<Camera>([this](Camera& c) { cameras_.push_back(&c); });
-  std::stable_sort(cameras_.begin(), cameras_.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  // A handful of cameras: an insertion sort keeps equal depths in their order and,
+  // unlike stable_sort, allocates nothing.
+  for (size_t i = 1; i < cameras_.size(); ++i)
+    for (size_t j = i; j > 0 && cameras_[j]->depth < cameras_[j - 1]->depth; --j) std::swap(cameras_[j], cameras_[j - 1]);
 
   // Pictures first, so the screen's cameras can show them in this same frame.
   for (Camera* c : cameras_) {

@@ -81,6 +81,8 @@ class DrawList {
   void Begin(const Camera& camera, Rect viewport, DrawCommands* out, RenderDevice* device);
   void Flush();
   void AddTriangles(const int* tris, size_t n, int base, bool repeat, bool textured);
+  void SnapAxisAlignedQuad(int base, int a, int b, int c, int d);
+
   // Corners a-b-c-d of a quad: false when it is not a screen rectangle reaching
   // past the viewport (then it goes as triangles); else drawn clipped, or dropped.
   bool AddClippedRect(const SDL_Vertex* corners, bool textured);
@@ -158,7 +160,8 @@ class RenderDevice {
   const Stats& lastFrame() const { return lastFrame_; }
 
   // What shows where no camera draws: the table's green.
-  static inline Color emptyScreenColor = Color::FromBytes(12, 60, 36);
+  static inline const Color kDefaultEmptyScreenColor = Color::FromBytes(12, 60, 36);
+  static inline Color emptyScreenColor = kDefaultEmptyScreenColor;
 
   // The device in use, and the way to get one when none is current.
   static RenderDevice* Current() { return current_; }

@@ -80,7 +80,7 @@ bool SdlInput::Feed(const SDL_Event& e, SDL_Window* window) {
       if ((e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT) &&
           e.type == SDL_KEYDOWN)
         return true;
-      Input::FeedKey(KeyOf(e.key.keysym.sym), e.type == SDL_KEYDOWN);  // repeats are dropped by Input
+      Input::FeedKey(KeyOf(e.key.keysym.sym), e.type == SDL_KEYDOWN);  // a repeat is a key-down for a held key
       return true;
     case SDL_TEXTINPUT:
       Input::FeedText(e.text.text);

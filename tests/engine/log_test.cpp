@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "engine/app/log.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
 TEST(LogTest, StandardErrorShowsInfoOnlyWhenTheLevelIsLowered) {
-  const engine::LogLevel before = engine::Log::level();
-  engine::Log::SetLevel(engine::LogLevel::Warning);
+  EXPECT_EQ(engine::Log::level(), engine::LogLevel::Warning) << "the default";
   testing::internal::CaptureStderr();
   engine::Log::Info("quiet start");
   engine::Log::Warning("a warning");
@@ -24,20 +24,13 @@ TEST(LogTest, StandardErrorShowsInfoOnlyWhenTheLevelIsLowered) {
   engine::Log::Info("verbose start");
   out = testing::internal::GetCapturedStderr();
   EXPECT_EQ(out, "[info] verbose start\n");
-  engine::Log::SetLevel(before);
 }
 
 TEST(LogTest, TheSinkHearsInfoLinesAtAnyLevel) {
-  const engine::LogLevel before = engine::Log::level();
   engine::Log::SetLevel(engine::LogLevel::Error);
-  std::vector<std::string> lines;
-  engine::Log::SetSink([&](engine::LogLevel, std::string_view text) { lines.emplace_back(text); });
-  engine::Log::SetQuiet(true);
+  testing_support::LogCapture log;
   engine::Log::Info("kept");
-  engine::Log::SetQuiet(false);
-  engine::Log::SetSink({});
-  engine::Log::SetLevel(before);
-  EXPECT_EQ(lines, std::vector<std::string>{"kept"});
+  EXPECT_EQ(log.Texts(), std::vector<std::string>{"kept"});
 }
 
 }  // namespace

@@ -46,7 +46,6 @@ TEST(SdlWindowTest, ShowsTheCamerasAndWritesTheFrame) {
   EXPECT_EQ(shot->width(), 160);
   EXPECT_EQ(shot->GetPixel(100, 60), (engine::Color{1, 0, 0, 1}));
   EXPECT_EQ(shot->GetPixel(80, 60), engine::Color::Black());
-  engine::Screen::Reset();
 }
 
 // A window shows a frame only when it changed, and nothing while hidden or

@@ -13,7 +13,6 @@ using brassmoor::ScreenManager;
 
 class Fit : public ::testing::Test {
  protected:
-  ~Fit() override { engine::Screen::Reset(); }
 
   // A portrait camera of half-height 10 with the default limits 0.56..0.75 and offset 5.
   ScreenManager* MakeCamera(bool orthographic = true) {

@@ -1,0 +1,73 @@
+// Thousands of rounds on the real content with random bets, hands, holds and
+// speeds. After each round: the bank is the start minus every bet plus every
+// win; each hand's win is the pay table's amount for the hand the evaluator
+// gives; no hand holds a card twice or a card still in its deck; no extra hand
+// drew one of the player's dealt cards.
+#include <random>
+#include <set>
+
+#include "catalogue/paytable_manager.h"
+#include "table/hand_evaluation.h"
+#include "tests/table/table_world.h"
+
+namespace {
+
+using table_test::TableWorld;
+
+class Soak : public TableWorld {};
+
+TEST_F(Soak, RandomRoundsKeepTheBooksStraight) {
+  StartAt(1280, 720, "Joker Poker");
+  const auto rules = brassmoor::HandRules::ForGame("Joker Poker");
+  ASSERT_TRUE(rules.has_value());
+  brassmoor::BetManager& bet = *brassmoor::BetManager::instance;
+  brassmoor::Data& data = *brassmoor::Data::instance;
+  std::mt19937 rng(4242);
+  const int lineSteps[] = {1, 2, 3, 5, 10, 25, 50, 100};
+  constexpr int kRounds = 1500;
+  for (int round = 0; round < kRounds; ++round) {
+    if (data.score < 100000) data.SetScore(1000000);
+    const int lineIndex = static_cast<int>(rng() % 8);
+    bet.SetCoins(static_cast<int>(rng() % 5));
+    bet.SetLines(lineIndex);
+    brassmoor::PostMan::instance->SendMessage("NewCoinValue", bet.GetCoins());
+    brassmoor::PostMan::instance->SendMessage("NewLineValue", bet.GetLines());
+    world.Frame();
+    const int hands = lineSteps[lineIndex];
+    Table().SetDrawSpeed(hands <= 3 ? static_cast<int>(rng() % 4) : 2 + static_cast<int>(rng() % 2));
+    const int64_t start = data.score;
+    const int64_t stake = bet.GetBet();
+    Deal();
+    const auto dealt = Master().GetCardListValues();
+    for (int c = 0; c < 5; ++c)
+      if (rng() % 2) world.TapKey(static_cast<engine::KeyCode>(static_cast<int>(engine::KeyCode::Alpha1) + c));
+    const auto holds = Master().GetHoldCardList();
+    DrawAndFinish();
+
+    int64_t won = 0;
+    for (int h = 0; h < hands; ++h) {
+      brassmoor::CardSet& hand = h == 0 ? Master() : *Table().multiCardList[static_cast<size_t>(h - 1)];
+      const auto codes = hand.GetCardListValues();
+      ASSERT_EQ(std::set<std::string>(codes.begin(), codes.end()).size(), 5u) << "round " << round << " hand " << h;
+      for (size_t i = 0; i < 5; ++i) {
+        ASSERT_EQ(std::count(hand.spielCardDeck.begin(), hand.spielCardDeck.end(), codes[i]), 0) << codes[i];
+        if (h > 0 && !holds[i]) {
+          ASSERT_EQ(std::count(dealt.begin(), dealt.end(), codes[i]), 0) << "extra hand " << h << " drew " << codes[i];
+        }
+        if (h > 0 && holds[i]) {
+          ASSERT_EQ(codes[i], dealt[i]);
+        }
+      }
+      const brassmoor::HandResult expect = brassmoor::EvaluateHand(*rules, std::span<const std::string, 5>(codes));
+      const std::string name = expect.won() ? rules->winName(expect.line) : std::string();
+      ASSERT_EQ(hand.winType, name) << "round " << round << " hand " << h;
+      const int64_t amount =
+          expect.won() ? std::max<int64_t>(0, brassmoor::PaytableManager::instance->GetWinAmount(name, bet.GetCoins())) : 0;
+      ASSERT_EQ(hand.winAmount, amount);
+      won += amount;
+    }
+    ASSERT_EQ(data.score, start - stake + won) << "round " << round;
+  }
+}
+
+}  // namespace
