@@ -1,38 +1,33 @@
 // Brassmoor: command line, backend choice, the frame loop.
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "app/command_line.h"
 #include "content/content.h"
 #include "content/scenes.h"
 #include "core/stored_value.h"
 #include "engine/app/application.h"
+#include "engine/app/data_folder_lock.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/headless/headless_backend.h"
 #include "engine/app/log.h"
+#include "engine/text/font.h"
 #include "engine/scene/scene.h"
 #include "engine/app/screen.h"
 #include "engine/sdl/sdl_backend.h"
 #include "engine/storage/settings_store.h"
 #include "engine/storage/sqlite_settings_store.h"
+#include "presentation/screen_orientation_manager.h"
 
 namespace {
 
-struct Options {
-  bool headless = false;
-  int frames = -1;
-  std::string screenshot;
-  std::string dataDir;
-  int width = 0;  // 0: from the shape
-  int height = 0;
-  bool portrait = false;
-  bool landscape = false;
-};
+using app::Options;
 
-// The stored orientation setting of the stage (the orientation manager's key).
-const char* const kOrientationKey = "ScreenOrientationManager_screenOrientationSetting";
+// The stored orientation setting of the stage.
+const std::string& kOrientationKey = brassmoor::ScreenOrientationManager::kSettingKey;
+// The full-screen state at the last quit (stored by the orientation manager).
+const char* const kFullScreenKey = "fullscreen";
 
 // The window's size. A desktop window does not turn, so its shape decides the
 // stage's orientation: a shape asked for on the command line replaces the
@@ -55,66 +50,39 @@ void ChooseWindow(Options& o, engine::SettingsStore& store) {
 // so the game always starts.
 std::shared_ptr<engine::SettingsStore> OpenSettings(const std::string& dataDir) {
   const std::string path = (std::filesystem::path(dataDir) / "settings.db").string();
-  if (auto store = engine::SqliteSettingsStore::Open(path)) return store;
-  engine::Log::Warning("settings are kept in memory only for this run");
-  return std::make_shared<engine::MemorySettingsStore>();
-}
-
-void Usage() {
-  std::fprintf(stderr,
-               "usage: brassmoor [--data-dir DIR] [--portrait|--landscape] [--size WxH]\n"
-               "                 [--headless] [--frames N] [--screenshot FILE]\n");
-}
-
-bool Parse(int argc, char** argv, Options& o) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    auto next = [&](std::string& out) {
-      if (i + 1 >= argc) return false;
-      out = argv[++i];
-      return true;
-    };
-    std::string v;
-    if (a == "--headless") {
-      o.headless = true;
-    } else if (a == "--frames" && next(v)) {
-      o.frames = std::atoi(v.c_str());
-    } else if (a == "--screenshot" && next(v)) {
-      o.screenshot = v;
-    } else if (a == "--data-dir" && next(v)) {
-      o.dataDir = v;
-    } else if (a == "--size" && next(v)) {
-      int w = 0, h = 0;
-      if (std::sscanf(v.c_str(), "%dx%d", &w, &h) != 2 || w <= 0 || h <= 0) return false;
-      o.width = w;
-      o.height = h;
-    } else if (a == "--portrait") {
-      o.portrait = true;
-    } else if (a == "--landscape") {
-      o.landscape = true;
-    } else {
-      return false;
-    }
-  }
-  return true;
+  return engine::OpenSettingsStore(path);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   Options options;
-  if (!Parse(argc, argv, options)) {
-    Usage();
-    return 2;
-  }
+  if (const int status = app::ParseCommandLine(argc, argv, options); status >= 0) return status;
+  engine::Log::SetLevel(options.verbose ? engine::LogLevel::Info : engine::LogLevel::Warning);
   engine::Application::persistentDataPath =
       options.dataDir.empty() ? engine::Application::DefaultDataPath() : options.dataDir;
   engine::Application::isHeadless = options.headless;
-  if (!engine::Application::EnsureFolder(engine::Application::persistentDataPath))
-    engine::Log::Warning("cannot create the data folder " + engine::Application::persistentDataPath);
+  const std::string& dataDir = engine::Application::persistentDataPath;
+  if (!engine::Application::EnsureFolder(dataDir)) engine::Log::Warning("cannot create the data folder " + dataDir);
+  // Two copies on one folder would overwrite each other's bank.
+  engine::DataFolderLock lock;
+  switch (lock.Acquire(dataDir)) {
+    case engine::DataFolderLock::Result::Acquired: break;
+    case engine::DataFolderLock::Result::Busy:
+      engine::Log::Error("Brassmoor is already running on the data folder " + dataDir +
+                         "; close that game first, or start this one with another --data-dir");
+      return 1;
+    case engine::DataFolderLock::Result::Unavailable:
+      engine::Log::Warning("cannot lock the data folder " + dataDir + "; another copy of the game could share it");
+      break;
+  }
+  engine::Application::InstallQuitSignals();
   engine::SettingsStore::Use(OpenSettings(engine::Application::persistentDataPath));
+  const bool sizeAsked = options.width > 0;
   ChooseWindow(options, engine::SettingsStore::Current());
 
+  // Without a font the game would run with no text at all (Font::Default says why).
+  if (!engine::Font::Default()) return 1;
   content::RegisterAll();
   engine::Scene scene;
   std::unique_ptr<engine::Backend> backend;
@@ -125,7 +93,12 @@ int main(int argc, char** argv) {
     headless->SetRenderEveryFrame(false);
     backend = std::move(headless);
   } else {
+    // A game left in full screen comes back in full screen, unless a size was asked for.
+    if (!sizeAsked && engine::SettingsStore::Current().GetString(kFullScreenKey, "") == "True")
+      engine::Screen::SetFullScreen(true);
     auto window = std::make_unique<engine::SdlBackend>();
+    // Below these the stage's smallest texts can no longer be read at a glance.
+    window->SetMinimumSize({.landscapeWidth = 800, .landscapeHeight = 500, .portraitWidth = 480, .portraitHeight = 640});
     if (!window->Open("Brassmoor", options.width, options.height)) return 1;
     backend = std::move(window);
   }

@@ -1,5 +1,6 @@
 // Cost of a settings-store save on a real file: many changed keys (one
-// transaction with its syncs), and a save with nothing to write.
+// transaction with its syncs), and a save with nothing to write; and of the
+// open at start (integrity and schema checks, loading every key).
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -65,5 +66,22 @@ void BM_SaveNothingChanged(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(store->Save());
 }
 BENCHMARK(BM_SaveNothingChanged);
+
+void BM_OpenStore(benchmark::State& state) {
+  std::string folder = (fs::temp_directory_path() / "brassmoor-bench-XXXXXX").string();
+  if (!mkdtemp(folder.data())) {
+    state.SkipWithError("cannot make a folder");
+    return;
+  }
+  const std::string path = (fs::path(folder) / "settings.db").string();
+  if (auto store = engine::SqliteSettingsStore::Open(path)) {
+    for (int i = 0; i < 500; ++i) store->SetString("Game" + std::to_string(i) + "_LastWin", std::to_string(i));
+    store->Save();
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(engine::SqliteSettingsStore::Open(path));
+  std::error_code ec;
+  fs::remove_all(folder, ec);
+}
+BENCHMARK(BM_OpenStore)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "core/round_stakes.h"
 #include "core/saturating.h"
 #include "engine/app/log.h"
+#include "engine/app/log_text.h"
 
 namespace brassmoor {
 
@@ -114,7 +115,7 @@ std::vector<std::string> PaytableManager::GetPaytableByName(const std::string& g
     const std::optional<int32_t> pay = nameCell ? std::nullopt : ReadPay(cells[i]);
     if ((nameCell && cells[i] != (*defaults)[i]) || (pay && *pay < 0)) {
       engine::Log::Warning(name() + " GetPaytableByName... the stored pay table of " + game + " is not used (cell " +
-                           std::to_string(i) + " = #" + cells[i] + "#)");
+                           std::to_string(i) + " = #" + engine::LogText(cells[i]) + "#)");
       return *defaults;
     }
   }

@@ -1,10 +1,14 @@
 #include "content/content.h"
 
+#include "content/booster_content.h"
+#include "content/double_up_content.h"
 #include "content/card_designs.h"
 #include "content/card_hands.h"
 #include "content/game_button_mould.h"
 #include "content/game_buttons.h"
 #include "content/scenes.h"
+#include "content/paytable_content.h"
+#include "content/paytable_sprites.h"
 #include "content/sounds.h"
 #include "content/stage_builder.h"
 #include "content/stage_sprites.h"
@@ -14,6 +18,10 @@ namespace content {
 void RegisterAll() {
   RegisterSounds();
   RegisterStageSprites();
+  RegisterDoubleUpContent();
+  RegisterPaytableSprites();
+  RegisterBoosterMoulds();
+  RegisterPaytableMoulds();
   RegisterGameButtons();
   RegisterGameButtonMould();
   RegisterCardDesigns();

@@ -36,11 +36,11 @@ StageLayout LandscapeLayout() {
   l.glyphA = "\u25bc";
   l.glyphB = "\u25b2";
   l.hintY = -6.65f;
-  l.hintText = "Drag or \u2190 \u2192 to turn   \u00b7   Tap or Return to play";
-  l.logoPos = {0.0f, 3.9f};
-  l.headerMarker = {0.0f, 5.2f};
+  l.hintText = "Drag, scroll or \u2190 \u2192 to turn   \u2022   Click or Return to play";
+  l.logoPos = {0.0f, 6.4f};  // in the header bar
+  l.headerMarker = {0.0f, 5.05f};
   l.leftBorderMarker = {-8.6f, -2.0f};  // the grid's width, and the hand's in many-hands play
-  l.paytableMarker = {-8.0f, 2.0f};
+  l.paytableMarker = {-8.0f, -5.3f};
   l.slotsPos = {0.0f, -0.9f};
   l.slotSpacing = 3.1f;
   l.winPos = {9.6f, -6.5f};

@@ -3,6 +3,7 @@
 // fits the window's shape, registered with Data when it starts).
 #include "catalogue/paytable_manager.h"
 #include "content/build_helpers.h"
+#include "content/double_up_content.h"
 #include "content/card_table_objects.h"
 #include "content/fill_camera_view.h"
 #include "content/layers.h"
@@ -12,6 +13,8 @@
 #include "core/audio_manager.h"
 #include "core/data.h"
 #include "core/game.h"
+#include "core/helpers.h"
+#include "core/load_screen.h"
 #include "core/post_man.h"
 #include "core/register_game_container.h"
 #include "core/scene_load.h"
@@ -22,12 +25,14 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/app/resources.h"
 #include "engine/scene/scene.h"
-#include "engine/app/screen.h"
 #include "presentation/enter_exit_stage.h"
 #include "presentation/screen_orientation_manager.h"
 #include "presentation/slot_display_manager.h"
 #include "presentation/window_shape_watcher.h"
+#include "rewards/ad_manager.h"
 #include "rewards/analytics_manager.h"
+#include "table/booster_manager.h"
+#include "table/double_up_manager.h"
 
 namespace content {
 namespace {
@@ -66,10 +71,13 @@ void BuildMainScene(engine::Scene& scene) {
   scene.CreateObject("AnalyticsManager")->AddComponent<brassmoor::AnalyticsManager>();
   scene.CreateObject("PaytableManager")->AddComponent<brassmoor::PaytableManager>();
   BuildCardTableObjects(scene);
+  scene.CreateObject("BoosterManager")->AddComponent<brassmoor::BoosterManager>();
   scene.CreateObject("SelectorKeys")->AddComponent<SelectorKeys>();
+  scene.CreateObject("AdManager")->AddComponent<brassmoor::AdManager>();
+  ConfigureDoubleUpManager(*scene.CreateObject("DoubleUpManager")->AddComponent<brassmoor::DoubleUpManager>());
   game->blendeAll = BuildCover(scene);
 
-  const bool portrait = engine::Screen::height() > engine::Screen::width();
+  const bool portrait = brassmoor::Helpers::IsPortrait();
   engine::GameObject* stage = engine::Resources::Instantiate(engine::Resources::Load(portrait ? "Moulds/portrait"
                                                                                               : "Moulds/landscape"));
   if (stage) stage->AddComponent<brassmoor::RegisterGameContainer>();
@@ -78,18 +86,19 @@ void BuildMainScene(engine::Scene& scene) {
 }  // namespace
 
 void RegisterMainScene() {
-  engine::Scene::RegisterSceneBuilder(kMainScene, BuildMainScene);
+  engine::Scene::RegisterSceneBuilder(brassmoor::LoadScreen::kMainScene, BuildMainScene);
   // Made while the loading overlay counts, so building the scene does not stall.
   // The landscape tiles are only painted ahead when the window is wide; the
   // portrait ones are always needed, as the table's logos.
   brassmoor::SceneLoad::SetPreparation(
-      kMainScene, {[] { engine::Resources::LoadSpriteSheet(kStageSheet); },
+      brassmoor::LoadScreen::kMainScene, {[] { engine::Resources::LoadSpriteSheet(kStageSheet); },
                    [] { engine::Resources::LoadSpriteSheet("SpriteSheets/gameButtonsPortrait"); },
                    [] {
-                     if (engine::Screen::width() >= engine::Screen::height())
+                     if (!brassmoor::Helpers::IsPortrait())
                        engine::Resources::LoadSpriteSheet("SpriteSheets/gameButtonsLandscape");
                    },
-                   [] { engine::Resources::LoadAllClips("Audio"); }});
+                   [] { engine::Resources::LoadAllClips("Audio"); },
+                   [] { engine::Resources::LoadSpriteSheet(kDoubleUpSheet); }});
 }
 
 }  // namespace content

@@ -34,11 +34,12 @@ StageLayout PortraitLayout() {
   l.glyphA = "\u25b6";
   l.glyphB = "\u25c0";
   l.hintY = -9.55f;
-  l.hintText = "Drag or \u2191 \u2193 to turn   \u00b7   Tap or Return to play";
-  l.logoPos = {0.0f, 5.9f};
-  l.headerMarker = {0.0f, 6.9f};
+  l.hintEm = 0.46f;  // the narrow window shows fewer pixels a unit
+  l.hintText = "Drag, scroll or \u2191 \u2193 to turn   \u2022   Click or Return to play";
+  l.logoPos = {0.0f, 7.15f};
+  l.headerMarker = {0.0f, 6.45f};
   l.leftBorderMarker = {-7.2f, 0.0f};
-  l.paytableMarker = {0.0f, 3.6f};
+  l.paytableMarker = {0.0f, 1.5f};
   l.slotsPos = {0.0f, -0.5f};
   l.slotSpacing = 2.8f;
   l.winPos = {3.95f, -9.0f};

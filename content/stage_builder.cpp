@@ -1,11 +1,12 @@
 #include "content/stage_builder.h"
 
-#include "catalogue/pay_table.h"
 #include "content/build_helpers.h"
+#include "content/double_up_content.h"
 #include "content/fill_camera_view.h"
 #include "content/game_button_mould.h"
 #include "content/hold_world_rotation.h"
 #include "content/layers.h"
+#include "content/paytable_content.h"
 #include "content/stage_layout.h"
 #include "content/stage_sprites.h"
 #include "content/table_content.h"
@@ -19,6 +20,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "menus/menu_button.h"
+#include "menus/non_menu_camera.h"
 #include "presentation/game_selector.h"
 #include "presentation/game_selector_rotator.h"
 #include "presentation/screen_manager.h"
@@ -46,6 +48,15 @@ engine::Camera* AddCamera(engine::Scene& scene, engine::Transform* root, const c
   cam->backgroundColor = Color::FromBytes(9, 52, 31);
   cam->clearFlags = clearsScreen ? engine::Camera::ClearFlags::SolidColor : engine::Camera::ClearFlags::Depth;
   return cam;
+}
+
+void FitCamera(engine::Camera* cam, const StageLayout& l) {
+  auto* fit = cam->gameObject().AddComponent<brassmoor::ScreenManager>();
+  fit->minAspect = l.minAspect;
+  fit->maxAspect = l.maxAspect;
+  fit->maxOffset = l.maxOffset;
+  fit->originalWidth = l.originalWidth;
+  fit->originalHeight = l.originalHeight;
 }
 
 void BuildHeader(engine::Scene& scene, engine::Transform* root, engine::Camera* cam, const StageLayout& l) {
@@ -94,7 +105,7 @@ void BuildSelector(engine::Scene& scene, engine::Transform* root, engine::Camera
   const glm::vec3 at = l.selectorPos;
   build::Text(scene, s, "chooseTitle", "CHOOSE YOUR GAME", {l.chooseTitlePos.x - at.x, l.chooseTitlePos.y - at.y, -12.0f},
               0.5f, kSoft, TextAnchor::MiddleCenter, true);
-  engine::TextMesh* hint = build::Text(scene, s, "hint", l.hintText, {-at.x, l.hintY - at.y, -12.0f}, 0.4f,
+  engine::TextMesh* hint = build::Text(scene, s, "hint", l.hintText, {-at.x, l.hintY - at.y, -12.0f}, l.hintEm,
                                        Color{kSoft.r, kSoft.g, kSoft.b, 0.8f});
   build::FitToEdges(&hint->gameObject(), cam, false, true, false, false);
 
@@ -112,9 +123,11 @@ void BuildTable(engine::Scene& scene, engine::Transform* root, engine::Camera* c
   build::Object(scene, t, "headerMarker", {l.headerMarker.x, l.headerMarker.y, 0.0f});
   build::Object(scene, t, "leftBorderMarker", {l.leftBorderMarker.x, l.leftBorderMarker.y, 0.0f});
   build::Object(scene, t, "marker_paytableSmall", {l.paytableMarker.x, l.paytableMarker.y, 0.0f});
-  build::Sprite(scene, t, "gameLogo", nullptr, {l.logoPos.x, l.logoPos.y, -2.0f}, Color::White(), 2);
-  // Registers with the pay-table manager while the table is up.
-  build::Object(scene, t, "paytableMulti")->AddComponent<brassmoor::PayTable>();
+  build::Sprite(scene, t, "gameLogo", nullptr, {l.logoPos.x, l.logoPos.y, -16.0f}, Color::White(), 6)
+      ->transform()
+      .localScale = glm::vec3(l.portrait ? 0.55f : 0.45f);
+  BuildBetToggles(scene, t, l);  // beside the logo
+  BuildPaytables(scene, t, l, cam);
 
   engine::GameObject* footer = build::Object(scene, t, "footer", {0.0f, l.winPos.y, -15.0f});
   build::FitToEdges(footer, cam, false, true, false, false);
@@ -139,17 +152,15 @@ engine::GameObject* BuildStage(engine::Scene& scene, engine::Transform* parent, 
 
   const int stageMask = ~(Bit(layers.blende) | Bit(layers.loading) | Bit(layers.menu));
   engine::Camera* gui = AddCamera(scene, r, "CameraGUI", l, 0.0f, stageMask, true);
-  auto* fit = gui->gameObject().AddComponent<brassmoor::ScreenManager>();
-  fit->minAspect = l.minAspect;
-  fit->maxAspect = l.maxAspect;
-  fit->maxOffset = l.maxOffset;
-  fit->originalWidth = l.originalWidth;
-  fit->originalHeight = l.originalHeight;
+  FitCamera(gui, l);
   // Presses reach the wheel's cylinder (3D) and the buttons (2D), never the
   // tiles' own boxes, which would hide the cylinder from the finger.
   gui->gameObject().AddComponent<engine::PhysicsRaycaster>()->eventMask = Bit(layers.cylinder);
   gui->gameObject().AddComponent<engine::Physics2DRaycaster>()->eventMask = Bit(0);
-  AddCamera(scene, r, "Camera_menu", l, 10.0f, Bit(layers.menu), false);
+  gui->gameObject().AddComponent<brassmoor::NonMenuCamera>();
+  engine::Camera* menuCam = AddCamera(scene, r, "Camera_menu", l, 10.0f, Bit(layers.menu), false);
+  menuCam->gameObject().AddComponent<engine::Physics2DRaycaster>()->eventMask = Bit(layers.menu);
+  FitCamera(menuCam, l);  // the popups keep the stage's scale
 
   engine::SpriteRenderer* felt =
       build::Sprite(scene, r, "background", StageSprite("felt"), {0.0f, 0.0f, 60.0f}, Color::White(), -100);
@@ -160,6 +171,7 @@ engine::GameObject* BuildStage(engine::Scene& scene, engine::Transform* parent, 
   BuildHeader(scene, r, gui, l);
   BuildSelector(scene, r, gui, l);
   BuildTable(scene, r, gui, l);
+  BuildWorldPopups(scene, r, menuCam, l.portrait);
   return root;
 }
 

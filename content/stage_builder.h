@@ -39,6 +39,7 @@ struct StageLayout {
   std::string glyphA = "\u25b6", glyphB = "\u25c0";
   float hintY = -9.35f;
   std::string hintText;
+  float hintEm = 0.4f;  // the hint's letter size
   // Table.
   glm::vec2 logoPos{0.0f, 6.0f};
   glm::vec2 headerMarker{0.0f, 6.9f}, leftBorderMarker{-7.2f, 0.0f}, paytableMarker{0.0f, 3.6f};

@@ -10,8 +10,7 @@ void CameraAudioCheck::OnEnable() {
   engine::AudioListener* own = gameObject().GetComponent<engine::AudioListener>();
   if (own && audioWasEnabled) own->SetEnabled(true);
   if (!own || !own->enabled()) return;
-  engine::Scene* scene = engine::Scene::Current();
-  if (!scene) return;
+  engine::Scene* scene = &gameObject().scene();
   std::vector<engine::AudioListener*> others;
   scene->ForEachActive<engine::AudioListener>([&](engine::AudioListener& l) {
     if (&l.gameObject() != &gameObject()) others.push_back(&l);

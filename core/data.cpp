@@ -104,11 +104,6 @@ void Data::OnApplicationQuit() {
 
 // ---------------------------------------------------------------- messages
 
-namespace {
-// Amounts may come in info_long (64-bit senders) or info_int.
-int64_t Amount(const Msg& msg) { return msg.info_long != 0 ? msg.info_long : msg.info_int; }
-}  // namespace
-
 bool Data::OnMessage(const Msg& msg) {
   const std::string& key = msg.type;
   if (key == "LastCardSetReady") {
@@ -128,7 +123,7 @@ bool Data::OnMessage(const Msg& msg) {
   } else if (key == "CardManagerReady") {
     UpdateOptions();
   } else if (key == "PayBet") {
-    AddToStats("gesamtEinsatz", Amount(msg));
+    AddToStats("gesamtEinsatz", MsgAmount(msg));
     AddToStats("gesamtRunden", 1);
   } else if (key == "RoundFinished") {
     SaveAndFlush();
@@ -147,11 +142,11 @@ bool Data::OnMessage(const Msg& msg) {
   } else if (key == "GameReady") {
     SetDisplayBlinkColor();
   } else if (key == "SetGambleCoins") {
-    SetScore(Amount(msg));
+    SetScore(MsgAmount(msg));
   } else if (key == "FreeGambleCoins") {
-    AddScore(Amount(msg), true, false, false);
+    AddScore(MsgAmount(msg), true, false, false);
   } else if (key == "DoubleUpFinished") {
-    BookDoubleUp(Amount(msg));
+    BookDoubleUp(MsgAmount(msg));
   }
   return false;
 }
@@ -326,7 +321,7 @@ void Data::RegisterGameContainer(engine::GameObject* container) {
 void Data::OnChangeScreenOrientation() {
   if (engine::GameObject* old = gameContainer.get()) {
     old->SetActive(false);
-    if (engine::Scene* scene = engine::Scene::Current()) scene->DestroyImmediate(old);
+    gameObject().scene().DestroyImmediate(old);
     gameContainer.reset();
   }
   const bool portrait = ScreenOrientationManager::instance &&

@@ -240,8 +240,7 @@ void Game::Update() {
 }
 
 void Game::CameraCheck() const {
-  engine::Scene* scene = engine::Scene::Current();
-  if (!scene) return;
+  engine::Scene* scene = &gameObject().scene();
   std::vector<const engine::AudioListener*> listeners;
   scene->ForEachActive<engine::AudioListener>([&](engine::AudioListener& l) { listeners.push_back(&l); });
   if (listeners.size() < 2) return;

@@ -18,7 +18,7 @@
 #include "core/enum_names.h"
 #include "engine/scene/geometry.h"
 #include "engine/scene/game_object.h"
-#include "presentation/orientation.h"
+#include "core/orientation.h"
 
 namespace engine {
 class Camera;

@@ -7,6 +7,7 @@
 
 #include "core/helpers.h"
 #include "engine/app/log.h"
+#include "engine/app/log_text.h"
 #include "engine/text/text_asset.h"
 
 namespace brassmoor {
@@ -101,7 +102,7 @@ std::vector<int32_t> Helpers::SplitStringToInt(const std::string& stringData, co
     if (parts[i].empty()) continue;
     int64_t n = 0;
     if (!ParseWholeNumber(parts[i], n) || n < INT32_MIN || n > INT32_MAX) {
-      engine::Log::Warning("Helpers::SplitStringToInt: '" + parts[i] + "' is not a 32-bit whole number; 0 used");
+      engine::Log::Warning("Helpers::SplitStringToInt: '" + engine::LogText(parts[i]) + "' is not a 32-bit whole number; 0 used");
       continue;
     }
     numbers[i] = static_cast<int32_t>(std::clamp<int64_t>(n + offset, INT32_MIN, INT32_MAX));

@@ -42,4 +42,7 @@ class Msg {
   void Deactivate();
 };
 
+// A coin amount, which 64-bit senders put in info_long and others in info_int.
+inline int64_t MsgAmount(const Msg& msg) { return msg.info_long != 0 ? msg.info_long : msg.info_int; }
+
 }  // namespace brassmoor

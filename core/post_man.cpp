@@ -209,7 +209,10 @@ void PostMan::Dispatch(Msg& msg) {
 }
 
 void PostMan::Update() {
-  if (receiverCount() == 0) return;
+  // Messages wait only while no receiver was ever listed. Destroyed receivers
+  // still count: the walk drops them, and the messages go with them, so a
+  // receiver that registers later never hears what was meant for the others.
+  if (objList.empty()) return;
   for (size_t p = 0; p < msgList.size(); ++p) {
     Msg& m = *msgList[p];
     if (!m.active) continue;

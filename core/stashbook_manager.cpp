@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "core/stored_value.h"
-#include "engine/app/log.h"
 #include "engine/storage/settings_store.h"
 
 namespace brassmoor {
@@ -25,8 +24,7 @@ Decimal StashbookManager::TextToDecimal(const std::string& text, Decimal fallbac
   long double v = 0;
   auto [ptr, ec] = std::from_chars(first, last, v);
   if (t.empty() || ec != std::errc() || ptr != last || !std::isfinite(v)) {
-    engine::Log::Warning("stored value " + (key.empty() ? std::string("(unnamed)") : key) + " = \"" + text +
-                         "\" is not a decimal; using the default");
+    stored_value::WarnUnreadable(key, text, "decimal");
     return fallback;
   }
   return Decimal{v};

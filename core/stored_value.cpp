@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/app/log.h"
+#include "engine/app/log_text.h"
 
 namespace brassmoor::stored_value {
 std::string Trim(const std::string& text) {
@@ -15,11 +16,6 @@ std::string Trim(const std::string& text) {
 }
 
 namespace {
-
-void Complain(const std::string& key, const std::string& text, const char* kind) {
-  engine::Log::Warning("stored value " + (key.empty() ? std::string("(unnamed)") : key) + " = \"" + text +
-                       "\" is not a " + kind + "; using the default");
-}
 
 bool ParseLong(const std::string& text, int64_t& out) {
   const std::string t = Trim(text);
@@ -33,13 +29,19 @@ bool ParseLong(const std::string& text, int64_t& out) {
 
 }  // namespace
 
+void WarnUnreadable(const std::string& key, const std::string& text, const char* kind) {
+  const std::string name = key.empty() ? std::string("(unnamed)") : engine::LogText(key);
+  engine::Log::Warning("stored value " + name + " = \"" + engine::LogText(text) + "\" is not a " + kind +
+                       "; using the default");
+}
+
 std::string FromInt(int64_t value) { return std::to_string(value); }
 std::string FromBool(bool value) { return value ? "True" : "False"; }
 
 int64_t ToLong(const std::string& text, int64_t fallback, const std::string& key) {
   int64_t v = 0;
   if (ParseLong(text, v)) return v;
-  Complain(key, text, "number");
+  WarnUnreadable(key, text, "number");
   return fallback;
 }
 
@@ -47,7 +49,7 @@ int32_t ToInt(const std::string& text, int32_t fallback, const std::string& key)
   int64_t v = 0;
   if (ParseLong(text, v) && v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max())
     return static_cast<int32_t>(v);
-  Complain(key, text, "32-bit number");
+  WarnUnreadable(key, text, "32-bit number");
   return fallback;
 }
 
@@ -56,7 +58,7 @@ bool ToBool(const std::string& text, bool fallback, const std::string& key) {
   for (char& c : t) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   if (t == "true") return true;
   if (t == "false") return false;
-  Complain(key, text, "flag");
+  WarnUnreadable(key, text, "flag");
   return fallback;
 }
 

@@ -18,4 +18,9 @@ int32_t ToInt(const std::string& text, int32_t fallback, const std::string& key 
 int64_t ToLong(const std::string& text, int64_t fallback, const std::string& key = {});
 bool ToBool(const std::string& text, bool fallback, const std::string& key = {});
 
+// The log line for a stored text that is not a `kind` (a number, a flag, ...).
+// The key and the text are escaped and cut: a stored value is never written
+// into the log as it stands.
+void WarnUnreadable(const std::string& key, const std::string& text, const char* kind);
+
 }  // namespace brassmoor::stored_value

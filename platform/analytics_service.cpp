@@ -1,13 +1,19 @@
 #include "platform/analytics_service.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
-#include <fstream>
 
 #include "engine/app/application.h"
 #include "engine/app/log.h"
+#include "engine/app/log_text.h"
+#include "engine/app/time.h"
 
 namespace platform {
 namespace {
@@ -51,6 +57,32 @@ void AppendValue(std::string& out, const AnalyticsService::Value& value) {
   } else {
     out += std::get<bool>(value) ? "true" : "false";
   }
+}
+
+// Appends `line` and a line break to the file at `path`, creating its folder
+// when missing. False, with the reason, when any of it failed.
+bool AppendLine(const std::string& path, const std::string& line, std::string& error) {
+  const std::string folder = path.substr(0, path.rfind('/'));
+  if (!engine::Application::EnsureFolder(folder)) {
+    error = "cannot create the folder";
+    return false;
+  }
+  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    error = std::strerror(errno);
+    return false;
+  }
+  const std::string text = line + '\n';
+  size_t written = 0;
+  while (written < text.size()) {
+    const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    written += static_cast<size_t>(n);
+  }
+  if (written < text.size()) error = std::strerror(errno);
+  if (::close(fd) != 0 && error.empty()) error = std::strerror(errno);
+  return error.empty();
 }
 
 std::string UtcNow() {
@@ -98,17 +130,27 @@ std::string JsonLinesAnalyticsService::filePath() const {
 void JsonLinesAnalyticsService::CustomEvent(const std::string& eventName, const Parameters& parameters) {
   const std::string path = filePath();
   if (path.empty()) return;  // no data folder (a test run): nowhere to keep events
-  const std::string folder = path.substr(0, path.rfind('/'));
-  if (!engine::Application::EnsureFolder(folder)) {
-    engine::Log::Warning("analytics: cannot create " + folder);
+  const auto now = engine::Time::Now();
+  // A clock set back also ends the pause.
+  if (failing_ && now >= failedAt_ && now - failedAt_ < kRetryInterval) {
+    ++dropped_;
     return;
   }
-  std::ofstream file(path, std::ios::app);
-  if (!file) {
-    engine::Log::Warning("analytics: cannot write " + path);
+  std::string error;
+  if (!AppendLine(path, ToJson(eventName, parameters, UtcNow()), error)) {
+    if (!failing_)
+      engine::Log::Warning("analytics: cannot write " + engine::LogText(path, 1024) + " (" + error +
+                           "); events are dropped until writing works again");
+    failing_ = true;
+    failedAt_ = now;
+    ++dropped_;
     return;
   }
-  file << ToJson(eventName, parameters, UtcNow()) << '\n';
+  if (failing_)
+    engine::Log::Info("analytics: writing " + engine::LogText(path, 1024) + " works again; " +
+                      std::to_string(dropped_) + " events were dropped");
+  failing_ = false;
+  dropped_ = 0;
 }
 
 void JsonLinesAnalyticsService::RequestDataPrivacyUrl(const std::function<void(const std::string&)>& onSuccess,

@@ -5,6 +5,7 @@
 // There is no remote service on the desktop. The stand-in appends every event
 // as one JSON line to "analytics.jsonl" in the data folder, so the events can be
 // inspected; tests install a recording service instead.
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -34,8 +35,14 @@ class AnalyticsService {
   static std::string ToJson(const std::string& eventName, const Parameters& parameters, const std::string& time);
 };
 
+// When the file cannot be written (a full disk, a folder in the way) the
+// service says so once, then drops events without touching the disk until
+// kRetryInterval has passed; the first write that works again reports how many
+// events were lost.
 class JsonLinesAnalyticsService : public AnalyticsService {
  public:
+  static constexpr std::chrono::seconds kRetryInterval{60};
+
   // An empty folder means the application's data folder, read at each event.
   explicit JsonLinesAnalyticsService(std::string folder = {}, std::string privacyUrl = {});
   void CustomEvent(const std::string& eventName, const Parameters& parameters) override;
@@ -46,6 +53,9 @@ class JsonLinesAnalyticsService : public AnalyticsService {
  private:
   std::string folder_;
   std::string privacyUrl_;
+  bool failing_ = false;                            // the last write failed
+  std::chrono::system_clock::time_point failedAt_;  // when it did
+  int64_t dropped_ = 0;                             // events lost since then
 };
 
 }  // namespace platform

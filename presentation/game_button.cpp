@@ -1,10 +1,12 @@
 #include "presentation/game_button.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/input/box_collider_2d.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/app/time.h"
@@ -12,6 +14,14 @@
 #include "presentation/game_selector_rotator.h"
 
 namespace brassmoor {
+namespace {
+
+// Below this alpha a faded tile is too faint to make out.
+constexpr float kMinVisibleAlpha = 0.1f;
+
+float Cross(glm::vec2 a, glm::vec2 b) { return a.x * b.y - a.y * b.x; }
+
+}  // namespace
 
 void GameButton::Awake() {
   // The last direct child of that name holds the picture.
@@ -88,6 +98,34 @@ void GameButton::SetFreeze(bool freeze) {
 std::shared_ptr<engine::Sprite> GameButton::GetLogo() const {
   const engine::SpriteRenderer* picture = sr.get();
   return picture ? picture->sprite : nullptr;
+}
+
+bool GameButton::CoversScreenPoint(const engine::Camera& cam, glm::vec2 point, float& depth) const {
+  const engine::SpriteRenderer* picture = sr.get();
+  if (!picture || !picture->sprite || !picture->enabled() || !picture->gameObject().activeInHierarchy() ||
+      picture->color.a < kMinVisibleAlpha)
+    return false;
+  glm::vec2 lo, hi;
+  picture->LocalBox(lo, hi);
+  const glm::mat4 toWorld = picture->transform().localToWorldMatrix();
+  const glm::vec2 local[4] = {{lo.x, lo.y}, {hi.x, lo.y}, {hi.x, hi.y}, {lo.x, hi.y}};
+  glm::vec2 corner[4];
+  for (int i = 0; i < 4; ++i) {
+    const glm::vec3 s = cam.WorldToScreenPoint(glm::vec3(toWorld * glm::vec4(local[i], 0.0f, 1.0f)));
+    corner[i] = {s.x, s.y};
+  }
+  // A picture seen edge-on covers nothing.
+  if (std::abs(Cross(corner[2] - corner[0], corner[3] - corner[1])) < 1e-3f) return false;
+  // Inside a convex quad: on the same side of all four edges, whichever way round they run.
+  bool anyLeft = false, anyRight = false;
+  for (int i = 0; i < 4; ++i) {
+    const float side = Cross(corner[(i + 1) % 4] - corner[i], point - corner[i]);
+    anyLeft |= side > 0.0f;
+    anyRight |= side < 0.0f;
+  }
+  if (anyLeft && anyRight) return false;
+  depth = cam.WorldToScreenPoint(picture->bounds().center).z;
+  return true;
 }
 
 void GameButton::Update() {

@@ -10,6 +10,7 @@
 #include "engine/scene/ref.h"
 
 namespace engine {
+class Camera;
 class Sprite;
 class SpriteRenderer;
 }  // namespace engine
@@ -47,6 +48,11 @@ class GameButton : public engine::Component {
   void SetFreeze(bool freeze);
   float GetDistanceFactor() const { return distanceFactor; }
   std::shared_ptr<engine::Sprite> GetLogo() const;
+  // Whether the tile's picture, as `cam` shows it, covers a screen point (pixels,
+  // origin bottom left). `depth` gets the picture's distance from the camera:
+  // the nearer of two overlapping pictures is drawn over the other. A tile too
+  // faint to make out, or on the hidden back half, covers nothing.
+  bool CoversScreenPoint(const engine::Camera& cam, glm::vec2 point, float& depth) const;
 
  private:
   void FaceLookAtPos();

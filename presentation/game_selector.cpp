@@ -74,6 +74,8 @@ void GameSelector::Init() {
   engine::Log::Info(name() + " INIT... ");
   SnapTo(lastCurrentGameIndex_);
   moveTo_isReady = true;
+  keptSteps_ = 0;
+  chosen_ = false;
   state_ = GameSelectorState::WAIT;
   SetSelectedButton(Button(lastCurrentGameIndex_));
   if (PostMan::instance) PostMan::instance->SendMessage("GameSelectorReady");
@@ -218,7 +220,16 @@ void GameSelector::StepMoveTo() {
   if (f < 0.85f && !moveTo_isReady) {
     SetLastCurrentGameIndex(moveTo_index);
     moveTo_isReady = true;
-    if (GameButton* target = Button(moveTo_index); target && selectedButton.get() != target) SetSelectedButton(target);
+    // Stepping on without a stop (a held key, a kept step), the frame moves
+    // with the steps instead of fading in anew at each: it would flicker.
+    if (GameButton* target = Button(moveTo_index); target && selectedButton.get() != target)
+      moveTo_continuing_ ? MoveSelectFrame(target) : SetSelectedButton(target);
+    // A kept step runs on from here without a pause; its own commit point lies
+    // a whole tile ahead, so this recurses once.
+    if (TakeKeptStep()) {
+      StepMoveTo();
+      return;
+    }
   }
   if (reached || f < 0.00001f || std::abs(moveTo_toAngle - moveTo_angle) < kArriveDegrees) {
     SetLastCurrentGameIndex(moveTo_index);
@@ -236,26 +247,35 @@ void GameSelector::StepMoveTo() {
 // ---------------------------------------------------------------- choosing
 
 void GameSelector::SelectGame(GameButton* newSelectedButton) {
-  if (!(state_ == GameSelectorState::WAIT || moveTo_isReady)) return;
-  if (newSelectedButton && newSelectedButton != selectedButton.get()) SetSelectedButton(newSelectedButton);
-  GameButton* chosen = selectedButton.get();
-  if (!chosen) {
-    chosen = GetClosestButtonToCenter();
-    if (!chosen) return;
-    SetSelectedButton(chosen);
-  }
-  if (const int index = GetIndexOfGameName(chosen->name()); index >= 0) SetLastCurrentGameIndex(index);
+  if (chosen_ || !(state_ == GameSelectorState::WAIT || moveTo_isReady)) return;
+  TakeFrontForKeys();
+  GameButton* tile = newSelectedButton ? newSelectedButton : selectedButton.get();
+  if (!tile) tile = GetClosestButtonToCenter();
+  if (tile) Choose(tile);
+}
+
+// Highlights the tile, makes it the current game (stored), announces the
+// choice with the tile's picture and flashes the tile.
+void GameSelector::Choose(GameButton* tile) {
+  if (tile != selectedButton.get()) SetSelectedButton(tile);
+  if (const int index = GetIndexOfGameName(tile->name()); index >= 0) SetLastCurrentGameIndex(index);
   if (PostMan::instance)
-    PostMan::instance->SendMessage("SelectGame_" + chosen->name(), std::shared_ptr<const engine::Sprite>(chosen->GetLogo()));
-  chosen->SetTouch(true);
+    PostMan::instance->SendMessage("SelectGame_" + tile->name(), std::shared_ptr<const engine::Sprite>(tile->GetLogo()));
+  tile->SetTouch(true);
+  chosen_ = true;
 }
 
 void GameSelector::UpdateGameIndex(int addValue) {
-  if (!(state_ == GameSelectorState::WAIT || moveTo_isReady) || addValue == 0) return;
   const int count = static_cast<int>(buttonList.size());
-  if (count == 0) return;
+  if (chosen_ || addValue == 0 || count == 0) return;
+  if (!(state_ == GameSelectorState::WAIT || moveTo_isReady)) {
+    if (state_ == GameSelectorState::MoveTo) keptSteps_ = std::clamp(keptSteps_ + (addValue > 0 ? 1 : -1), -count, count);
+    return;
+  }
+  TakeFrontForKeys();
   const int target = std::clamp(lastCurrentGameIndex_ + addValue, 0, count - 1);
   if (target == lastCurrentGameIndex_) return;
+  moveTo_continuing_ = state_ == GameSelectorState::MoveTo;
   moveTo_index = target;
   moveTo_fromAngle = moveTo_angle = GetRotatorEulerAngle();
   moveTo_toAngle = GetAngleByIndexReal(target);
@@ -263,6 +283,20 @@ void GameSelector::UpdateGameIndex(int addValue) {
   moveTo_factor = 0.0f;
   moveTo_isReady = false;
   state_ = GameSelectorState::MoveTo;
+}
+
+bool GameSelector::CanStepNow() const {
+  return !chosen_ && (state_ == GameSelectorState::WAIT || moveTo_isReady) && keptSteps_ == 0;
+}
+
+bool GameSelector::TakeKeptStep() {
+  if (keptSteps_ == 0) return false;
+  const int dir = keptSteps_ > 0 ? 1 : -1;
+  keptSteps_ -= dir;
+  UpdateGameIndex(dir);
+  if (state_ == GameSelectorState::MoveTo && !moveTo_isReady) return true;
+  keptSteps_ = 0;  // the wheel is at its end: the rest are dropped
+  return false;
 }
 
 std::string GameSelector::GetCurrentGameName() const {
@@ -278,8 +312,13 @@ std::shared_ptr<engine::Sprite> GameSelector::GetCurrentLogo() const {
 }
 
 void GameSelector::OnSwipeButton(int swipeDir) {
+  const bool released = swipeButtonDir != 0 && swipeDir == 0;
   swipeButtonDir = swipeDir;
   if (GameSelectorRotator* surface = selectorRotator.get()) surface->isTouched = false;
+  if (released && setupDone) {
+    UpdateButtons();
+    HighlightFront();
+  }
 }
 
 // ---------------------------------------------------------------- touch
@@ -298,6 +337,9 @@ void GameSelector::TouchStart(GameButton* /*touchedButton*/) {
   }
   angle_ = GetRotatorEulerAngle();
   state_ = GameSelectorState::TOUCH;
+  // The finger takes the wheel from a keyboard step: no step waits any more.
+  moveTo_isReady = true;
+  keptSteps_ = 0;
   ResetVelocity();
   StopCoroutine("SaveVelocityToList");
   StartCoroutine(SaveVelocityToList(), "SaveVelocityToList");
@@ -355,21 +397,42 @@ void GameSelector::SpinStop(bool selectClosestButton) {
   state_ = GameSelectorState::WAIT;
   vel = 0.0f;
   UpdateButtons();
-  if (selectClosestButton) {
+  if (!selectClosestButton) {
+    HighlightFront();
+  } else if (!chosen_) {
+    // The tile whose picture holds the pointer wins, so the half-hidden tiles
+    // at the ends can be tapped; elsewhere on the wheel, the tile nearest to
+    // where the pointer's ray meets it. A release off the wheel chooses nothing.
+    GameButton* tile = GetButtonAtScreenPoint(engine::Input::mousePosition());
     glm::vec3 hit;
     GameSelectorRotator* surface = selectorRotator.get();
-    // A release whose ray misses the wheel chooses nothing.
-    if (surface && surface->RaycastCylinder(hit)) {
-      if (GameButton* tile = GetClosestButtonToTouchPos(hit)) {
-        SetSelectedButton(tile);
-        if (PostMan::instance)
-          PostMan::instance->SendMessage("SelectGame_" + tile->name(), std::shared_ptr<const engine::Sprite>(tile->GetLogo()));
-        if (const int index = GetIndexOfGameName(tile->name()); index >= 0) SetLastCurrentGameIndex(index);
-        tile->SetTouch(true);
-      }
-    }
+    if (!tile && surface && surface->RaycastCylinder(hit)) tile = GetClosestButtonToTouchPos(hit);
+    if (tile) Choose(tile);
   }
   StashbookManager::SaveToStashbook(StoredIndexKey(), lastCurrentGameIndex_);
+}
+
+// The wheel came to rest after a drag, a fling or a swipe: the tile facing
+// the front becomes the current one, highlighted but not chosen, so Return and
+// the arrow keys start from what the player sees.
+void GameSelector::HighlightFront() {
+  if (chosen_) return;
+  GameButton* front = GetClosestButtonToCenter();
+  if (!front) return;
+  if (front != selectedButton.get()) SetSelectedButton(front);
+  if (const int index = GetIndexOfGameName(front->name()); index >= 0) SetLastCurrentGameIndex(index);
+}
+
+// Return or an arrow while the wheel coasts or follows the pointer act on the
+// tile in front, not on one highlighted before the turn: a coasting wheel stops
+// there; under the pointer the tile in front becomes current.
+void GameSelector::TakeFrontForKeys() {
+  if (state_ == GameSelectorState::SPIN) {
+    SpinStop(false);
+  } else if (state_ == GameSelectorState::TOUCH) {
+    UpdateButtons();
+    HighlightFront();
+  }
 }
 
 void GameSelector::SetFreeze(bool freeze) {
@@ -486,6 +549,16 @@ float GameSelector::GetRotatorEulerAngle() const {
 }
 
 void GameSelector::SetSelectedButton(GameButton* button) {
+  MoveSelectFrame(button);
+  engine::SpriteRenderer* frame = buttonSelectFrame.get();
+  if (!frame || !button) return;
+  frame->transform().localScale = glm::vec3(1.0f);
+  frame->color.a = 0.0f;
+  frameFadeTime = 0.0f;
+  newSelectButton = true;
+}
+
+void GameSelector::MoveSelectFrame(GameButton* button) {
   selectedButton = button;
   engine::SpriteRenderer* frame = buttonSelectFrame.get();
   if (!frame) return;
@@ -497,11 +570,7 @@ void GameSelector::SetSelectedButton(GameButton* button) {
   t.SetParent(&button->transform(), false);
   t.localPosition = {0.0f, 0.0f, 0.05f};
   t.localRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
-  t.localScale = glm::vec3(1.0f);
-  frame->color.a = 0.0f;
-  frameFadeTime = 0.0f;
   frame->gameObject().SetActive(true);
-  newSelectButton = true;
 }
 
 GameButton* GameSelector::GetClosestButtonToCenter() const {
@@ -525,6 +594,22 @@ GameButton* GameSelector::GetClosestButtonToTouchPos(const glm::vec3& point) con
     }
   }
   return best;
+}
+
+GameButton* GameSelector::GetButtonAtScreenPoint(glm::vec2 point) const {
+  const engine::Camera* c = cam.get();
+  if (!c) return nullptr;
+  GameButton* top = nullptr;
+  float topDepth = 0.0f;
+  for (const auto& b : buttonList) {
+    GameButton* tile = b.get();
+    float depth = 0.0f;
+    if (tile && tile->CoversScreenPoint(*c, point, depth) && (!top || depth < topDepth)) {
+      top = tile;
+      topDepth = depth;
+    }
+  }
+  return top;
 }
 
 int GameSelector::GetIndexOfGameName(const std::string& gameName) const {

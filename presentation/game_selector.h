@@ -71,7 +71,12 @@ class GameSelector : public MsgReceiver {
 
   void Init();
   void SelectGame(GameButton* newSelectedButton);
+  // Steps the wheel by one game (-1 or +1). A step asked for while the last one
+  // has not reached its commit point is kept and taken at that point.
   void UpdateGameIndex(int addValue);
+  // Whether a step would start now, none being kept (a held key's repeats step
+  // only then, so the wheel stops when the key is let go).
+  bool CanStepNow() const;
   std::string GetCurrentGameName() const;
   std::shared_ptr<engine::Sprite> GetCurrentLogo() const;
   void OnSwipeButton(int swipeDir);
@@ -91,6 +96,8 @@ class GameSelector : public MsgReceiver {
   float GetFinalAngle(float value) const;
   GameButton* GetClosestButtonToCenter() const;
   GameButton* GetClosestButtonToTouchPos(const glm::vec3& point) const;
+  // The tile drawn on top at a screen point (pixels), or none.
+  GameButton* GetButtonAtScreenPoint(glm::vec2 point) const;
   int GetIndexOfGameName(const std::string& gameName) const;
   float GetEMA() const;
   float ClampAngle(float value);
@@ -124,6 +131,12 @@ class GameSelector : public MsgReceiver {
   void ResetVelocity();
   engine::Routine SaveVelocityToList();
   void SnapTo(int index);
+  void Choose(GameButton* tile);
+  // The highlight without the frame's fade-in: the frame keeps its look.
+  void MoveSelectFrame(GameButton* button);
+  void HighlightFront();
+  void TakeFrontForKeys();
+  bool TakeKeptStep();
   GameButton* Button(int index) const;
 
   float angle_ = 0.0f;
@@ -132,6 +145,12 @@ class GameSelector : public MsgReceiver {
   float maxUpperAngle_ = 0.0f;
   float maxLowerAngle_ = 0.0f;
   glm::vec2 lastMousePos_{0.0f};
+  int keptSteps_ = 0;  // steps asked for before the running step's commit point, signed
+  // A game was chosen and the table is being brought up: until the wheel is
+  // entered again (Init) it takes no second choice and no step, and a turn
+  // does not change the current game.
+  bool chosen_ = false;
+  bool moveTo_continuing_ = false;  // the running step started before the last one ended
 };
 
 }  // namespace brassmoor

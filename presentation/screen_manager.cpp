@@ -7,6 +7,7 @@
 #include "core/helpers.h"
 #include "engine/render/camera.h"
 #include "engine/app/log.h"
+#include "engine/app/screen.h"
 #include "engine/text/text_mesh.h"
 #include "presentation/screen_orientation_manager.h"
 
@@ -79,12 +80,17 @@ void ScreenManager::CameraInit() {
     newHorizontalOrthoSize = screenH > 0.0f ? screenW / (screenH / newOrthoSize) : 0.0f;
     windowSize = {2.0f * newHorizontalOrthoSize, 2.0f * newOrthoSize};
   } else {
+    // The supported window is measured in the screen's own pixels, not in the
+    // sizes the utilities swap while an orientation change is pending: those
+    // would show a window narrower than the screen and cut the stage's edges.
+    const float rawW = static_cast<float>(engine::Screen::width());
+    const float rawH = static_cast<float>(engine::Screen::height());
     const float a = realAspect < lo ? lo : hi;
     if (f > 1.0f) {  // too wide
-      maxWidth = static_cast<int>(a * screenH);
+      maxWidth = static_cast<int>(a * rawH);
       maxHeight = static_cast<int>(static_cast<float>(maxWidth) / a);
     } else {  // too tall
-      maxHeight = static_cast<int>(screenW / a);
+      maxHeight = static_cast<int>(rawW / a);
       maxWidth = static_cast<int>(a * static_cast<float>(maxHeight));
     }
     if (maxWidth == 0 || maxHeight == 0) {
@@ -98,7 +104,7 @@ void ScreenManager::CameraInit() {
       newOrthoSize = s;
       windowSize = {2.0f * s * hi, 2.0f * s};
     } else {
-      const float heightDiff = screenH / static_cast<float>(maxHeight);
+      const float heightDiff = rawH / static_cast<float>(maxHeight);
       scaleFactor = std::fabs(f);
       newOrthoSize = (s + m) * heightDiff;
       offset = newOrthoSize - s;

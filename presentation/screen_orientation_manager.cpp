@@ -35,17 +35,6 @@ bool IsHandheld() { return engine::Application::deviceType() == "Handheld"; }
 
 }  // namespace
 
-Orientation FoldOrientation(Orientation o) {
-  return (o == Orientation::Portrait || o == Orientation::PortraitUpsideDown) ? Orientation::Portrait
-                                                                              : Orientation::LandscapeLeft;
-}
-
-const char* OrientationName(Orientation o) {
-  for (const auto& entry : EnumNames<Orientation>::entries)
-    if (entry.value == o) return entry.name.data();
-  return "Unknown";
-}
-
 // ---------------------------------------------------------------- life cycle
 
 void ScreenOrientationManager::Awake() { instance = this; }
@@ -151,10 +140,8 @@ int ScreenOrientationManager::listenerCount(int prio) const {
 void ScreenOrientationManager::SetSizeChange(bool changed) {
   sizeChange_ = changed;
   if (!changed || running_ || runScheduled_) return;
-  if (engine::Scene* scene = engine::Scene::Current()) {
-    runScheduled_ = true;
-    scene->RunAtEndOfFrame([this] { RunSizeChange(); }, this);
-  }
+  runScheduled_ = true;
+  gameObject().scene().RunAtEndOfFrame([this] { RunSizeChange(); }, this);
 }
 
 void ScreenOrientationManager::RunSizeChange() {

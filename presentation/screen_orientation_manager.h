@@ -14,13 +14,10 @@
 
 #include "core/msg_receiver.h"
 #include "engine/scene/ref.h"
-#include "presentation/orientation.h"
+#include "core/orientation.h"
+#include "presentation/method_key.h"
 
 namespace brassmoor {
-
-// Portrait for Portrait and PortraitUpsideDown, LandscapeLeft for every other code.
-Orientation FoldOrientation(Orientation o);
-const char* OrientationName(Orientation o);
 
 class ScreenOrientationManager : public MsgReceiver {
  public:
@@ -116,14 +113,6 @@ class ScreenOrientationManager : public MsgReceiver {
   };
   std::vector<std::vector<Listener>> OnSizeChangeEventList;
 
-  template <class M>
-  static std::string MethodKey(M method) {
-    std::string key = typeid(M).name();
-    char bytes[sizeof(M)];
-    std::memcpy(bytes, &method, sizeof(M));
-    key.append(bytes, sizeof(M));
-    return key;
-  }
   void RunSizeChange();
   void ShowOverlay(const std::string& header, const std::string& info);
   void HideOverlay();

@@ -32,7 +32,34 @@ void AppendGrouped(uint64_t magnitude, std::string& out) {
 
 uint64_t Magnitude(int64_t v) { return v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v); }
 
-Decimal RoundToCents(Decimal v) { return Decimal{std::round(v.value * 100.0L) / 100.0L}; }
+// The amount in whole cents, rounded as its decimal text rounds: the shortest
+// digits that read back as the same value, cut after the second decimal and
+// rounded up (away from zero) when the third is 5 or more. Rounding the binary
+// value itself would show 1,234.565 as 1,234.56, because the nearest binary
+// value lies just below the decimal one. Saturates at what 64 bits of cents hold.
+uint64_t CentsOf(long double v) {
+  const long double magnitude = std::fabs(v);
+  if (!(magnitude >= 0.001L)) return 0;  // tiny and NaN: no cent to show
+  constexpr long double kLimit = 1.8e17L;
+  if (magnitude >= kLimit) return static_cast<uint64_t>(kLimit) * 100;
+  char text[80];
+  const auto [end, ec] = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::fixed);
+  if (ec != std::errc()) return static_cast<uint64_t>(std::roundl(magnitude * 100.0L));
+  uint64_t cents = 0;
+  const char* p = text;
+  for (; p != end && *p != '.'; ++p) cents = cents * 10 + static_cast<uint64_t>(*p - '0');
+  int fraction[3] = {0, 0, 0};
+  if (p != end) ++p;  // the point
+  for (int& digit : fraction)
+    if (p != end) digit = *p++ - '0';
+  cents = cents * 100 + static_cast<uint64_t>(fraction[0] * 10 + fraction[1]);
+  return fraction[2] >= 5 ? cents + 1 : cents;
+}
+
+Decimal RoundToCents(Decimal v) {
+  const long double cents = static_cast<long double>(CentsOf(v.value));
+  return Decimal{(v.value < 0 ? -cents : cents) / 100.0L};
+}
 
 engine::Color Scaled(const engine::Color& c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
 
@@ -54,11 +81,8 @@ void SlotDisplay::FormatWhole(int64_t value, std::string& out) {
 
 void SlotDisplay::FormatCents(Decimal value, std::string& out) {
   out.clear();
-  const long double v = RoundToCents(value).value;
-  const long double limit = 1.8e19L;  // what 64 bits of cents can hold
-  const long double magnitude = std::min(std::fabs(v) * 100.0L, limit);
-  const auto cents = static_cast<uint64_t>(std::roundl(magnitude));
-  if (v < 0 && cents > 0) out += '-';
+  const uint64_t cents = CentsOf(value.value);
+  if (value.value < 0 && cents > 0) out += '-';
   AppendGrouped(cents / 100, out);
   out += DecimalSeparator();
   out += static_cast<char>('0' + (cents % 100) / 10);

@@ -5,24 +5,25 @@
 
 #include "core/data.h"
 #include "core/helpers.h"
+#include "core/orientation.h"
 #include "core/post_man.h"
+#include "core/stashbook_manager.h"
 #include "core/stored_value.h"
 #include "engine/app/application.h"
 #include "engine/app/log.h"
+#include "engine/app/log_text.h"
 #include "engine/app/screen.h"
 #include "engine/storage/settings_store.h"
 #include "platform/link_opener.h"
-#include "presentation/screen_orientation_manager.h"
 
 namespace brassmoor {
 namespace {
 
 using Parameters = platform::AnalyticsService::Parameters;
 
+// The folded orientation: Portrait or LandscapeLeft.
 std::string CurrentOrientationName() {
-  if (ScreenOrientationManager::instance)
-    return OrientationName(ScreenOrientationManager::instance->screenOrientation());
-  return engine::Screen::width() < engine::Screen::height() ? "Portrait" : "LandscapeLeft";
+  return OrientationName(Helpers::IsPortrait() ? Orientation::Portrait : Orientation::LandscapeLeft);
 }
 
 bool StartsWithHttps(const std::string& url) { return url.rfind("https://", 0) == 0; }
@@ -123,16 +124,18 @@ void AnalyticsManager::SetStore() {
                     {"DEVICETYPE", engine::Application::deviceType()}});
 }
 
+// Privacy fails closed: a stored status that reads as neither "True" nor
+// "False" counts as opted out. Only a player who never chose is opted in.
 bool AnalyticsManager::GetOptOutStatus() {
-  if (Data::instance) return Data::instance->LoadFromStashbook(kOptOutKey, false);
-  const auto& store = engine::SettingsStore::Current();
-  return store.HasKey(kOptOutKey) && stored_value::ToBool(store.GetString(kOptOutKey), false, kOptOutKey);
+  if (!engine::SettingsStore::Current().HasKey(kOptOutKey)) return false;
+  return StashbookManager::LoadFromStashbook(kOptOutKey, true);
 }
 
 void AnalyticsManager::OnOptOutStatus(const std::string& optOut) {
-  engine::Log::Info("analytics opt-out status: " + optOut);
-  // Opted out only for "True" in any case; any other text means not opted out.
-  const bool optedOut = Helpers::EqualsIgnoreCase(optOut, "true");
+  engine::Log::Info("analytics opt-out status: " + engine::LogText(optOut));
+  // The binding reports "True" or "False" (in any case); any other text is
+  // taken as opted out rather than as consent.
+  const bool optedOut = !Helpers::EqualsIgnoreCase(optOut, "false");
   // Stored in the flag form, so that any spelling reads back.
   if (Data::instance)
     Data::instance->SaveToStashbook(kOptOutKey, optedOut);
@@ -159,16 +162,16 @@ void AnalyticsManager::OpenDataPrivacyUrl() {
 }
 
 void AnalyticsManager::OpenUrl(const std::string& url) {
-  engine::Log::Info("Received data privacy URL: " + url);
+  engine::Log::Info("Received data privacy URL: " + engine::LogText(url, 512));
   if (!StartsWithHttps(url)) {
-    engine::Log::Warning("analytics: privacy address is not https, not opened: " + url);
+    engine::Log::Warning("analytics: privacy address is not https, not opened: " + engine::LogText(url, 512));
     return;
   }
   platform::OpenURL(url);
 }
 
 void AnalyticsManager::OnFailure(const std::string& reason) {
-  engine::Log::Warning("Failed to get data privacy url: " + reason);
+  engine::Log::Warning("Failed to get data privacy url: " + engine::LogText(reason, 512));
 }
 
 void AnalyticsManager::Send(const std::string& eventName, const Parameters& parameters) const {

@@ -1,5 +1,6 @@
 #include "engine/app/application.h"
 
+#include <signal.h>
 #include <sys/utsname.h>
 
 #include <cstdlib>
@@ -18,6 +19,20 @@ bool Application::EnsureFolder(const std::string& path) {
   std::error_code ec;
   std::filesystem::create_directories(path, ec);
   return std::filesystem::is_directory(path, ec);
+}
+
+void Application::OnQuitSignal(int signal) {
+  quitSignal_ = signal;
+}
+
+void Application::InstallQuitSignals() {
+  for (int s : {SIGTERM, SIGINT, SIGHUP}) {
+    struct sigaction action {};
+    action.sa_handler = &Application::OnQuitSignal;
+    action.sa_flags = SA_RESETHAND;  // the next one of its kind is not caught
+    sigemptyset(&action.sa_mask);
+    sigaction(s, &action, nullptr);
+  }
 }
 
 std::string Application::operatingSystem() {

@@ -1,5 +1,6 @@
 #pragma once
 // Application services: frame rate, quitting, paths, platform facts and links.
+#include <csignal>
 #include <string>
 
 namespace engine {
@@ -14,8 +15,18 @@ class Application {
   static inline bool isHeadless = false;
 
   static void Quit() { quitRequested_ = true; }
-  static bool quitRequested() { return quitRequested_; }
-  static void ResetQuit() { quitRequested_ = false; }
+  static bool quitRequested() { return quitRequested_ || quitSignal_ != 0; }
+  static void ResetQuit() {
+    quitRequested_ = false;
+    quitSignal_ = 0;
+  }
+  // SIGTERM, SIGINT and SIGHUP then ask for a quit like the window's close
+  // button does, so the game ends through its normal path and saves. A second
+  // signal of the same kind ends the process at once (a hung quit can still be
+  // interrupted).
+  static void InstallQuitSignals();
+  // The signal that asked for the quit; 0 if none did.
+  static int quitSignal() { return quitSignal_; }
 
   // $XDG_DATA_HOME/brassmoor, else ~/.local/share/brassmoor.
   static std::string DefaultDataPath();
@@ -28,6 +39,8 @@ class Application {
 
  private:
   static inline bool quitRequested_ = false;
+  static inline volatile std::sig_atomic_t quitSignal_ = 0;
+  static void OnQuitSignal(int signal);
 };
 
 }  // namespace engine

@@ -17,6 +17,9 @@ class Backend {
   virtual void Render(Scene& scene) = 0;
   // Waits out the rest of the frame, if the backend paces frames.
   virtual void EndFrame(int targetFrameRate) = 0;
+  // Whether the game is paused: its window minimised or hidden. The frame loop
+  // tells the scene's components when this changes (OnApplicationPause).
+  virtual bool paused() const { return false; }
   // Writes the last frame as PNG; false when the backend cannot.
   virtual bool SaveScreenshot(const std::string& /*path*/) { return false; }
 };

@@ -1,6 +1,8 @@
 #pragma once
 // The engine's log: one line per call to standard error, with a level tag.
-// Tests can capture the lines through a sink.
+// Standard error shows warnings and errors unless the level is lowered (the
+// command line's --verbose shows info lines too). Tests can capture every line,
+// whatever the level, through a sink.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -21,6 +23,9 @@ class Log {
   static void SetSink(Sink sink);
   // Silences standard-error output (the sink still receives lines).
   static void SetQuiet(bool quiet);
+  // The lowest level written to standard error (Warning unless changed).
+  static void SetLevel(LogLevel lowest);
+  static LogLevel level();
 };
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include "engine/app/resources.h"
 
+#include <cctype>
 #include <map>
+#include <string_view>
 
 #include "engine/app/log.h"
 #include "engine/scene/scene.h"
@@ -31,6 +33,24 @@ Registry& Get() {
   return registry;
 }
 
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+  return true;
+}
+
+// Paths are found without regard to case ("SpriteSheets/gui" and "spritesheets/gui"
+// are one sheet); the exact spelling is tried first.
+template <typename Map>
+auto FindPath(Map& map, const std::string& path) {
+  auto it = map.find(path);
+  if (it != map.end()) return it;
+  for (it = map.begin(); it != map.end(); ++it)
+    if (SameIgnoringCase(it->first, path)) return it;
+  return it;
+}
+
 }  // namespace
 
 std::shared_ptr<Sprite> SpriteSheet::Find(std::string_view name) const {
@@ -53,14 +73,14 @@ void Resources::RegisterClips(const std::string& folder, ClipMaker maker) {
 
 std::shared_ptr<const Mould> Resources::Load(const std::string& path) {
   auto& moulds = Get().moulds;
-  if (auto it = moulds.find(path); it != moulds.end()) return it->second;
+  if (auto it = FindPath(moulds, path); it != moulds.end()) return it->second;
   Log::Warning("no resource at " + path);
   return nullptr;
 }
 
 std::shared_ptr<const SpriteSheet> Resources::LoadSpriteSheet(const std::string& path) {
   auto& sheets = Get().sheets;
-  auto it = sheets.find(path);
+  auto it = FindPath(sheets, path);
   if (it == sheets.end()) {
     Log::Warning("no sprite sheet at " + path);
     return nullptr;
@@ -72,7 +92,7 @@ std::shared_ptr<const SpriteSheet> Resources::LoadSpriteSheet(const std::string&
 
 std::vector<std::shared_ptr<AudioClip>> Resources::LoadAllClips(const std::string& folder) {
   auto& clips = Get().clips;
-  auto it = clips.find(folder);
+  auto it = FindPath(clips, folder);
   if (it == clips.end()) {
     Log::Warning("no sound folder at " + folder);
     return {};

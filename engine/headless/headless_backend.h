@@ -40,10 +40,14 @@ class HeadlessBackend : public Backend {
   void MovePointer(float x, float y);
   void PressPointer(float x, float y, int button = 0);
   void ReleasePointer(int button = 0);  // where the pointer is
-  void PressKey(KeyCode key);
+  void PressKey(KeyCode key);  // again while held: the system's key repeat
   void ReleaseKey(KeyCode key);
   void Scroll(float dy);
   void TypeText(const std::string& utf8);
+
+  // A minimised or hidden window, as tests script it.
+  void SetPaused(bool paused) { paused_ = paused; }
+  bool paused() const override { return paused_; }
 
   void SetRenderEveryFrame(bool on) { renderEveryFrame_ = on; }
   bool renderEveryFrame() const { return renderEveryFrame_; }
@@ -72,6 +76,7 @@ class HeadlessBackend : public Backend {
   SoftwareCanvas canvas_;
   Scene* lastScene_ = nullptr;
   bool renderEveryFrame_ = true;
+  bool paused_ = false;
 
   double now_ = -1.0;
   double fixedStep_ = 0.0;

@@ -5,7 +5,7 @@ namespace engine {
 void Input::BeginFrame() {
   down_.fill(false);
   up_.fill(false);
-  for (KeyState& k : keys_) k.down = k.up = false;
+  for (KeyState& k : keys_) k.down = k.up = k.repeat = k.taken = false;
   anyKeyDown_ = false;
   scroll_ = glm::vec2(0.0f);
   text_.clear();        // keeps its capacity: no allocation per frame
@@ -30,7 +30,11 @@ void Input::FeedScroll(glm::vec2 delta) { scroll_ += delta; }
 void Input::FeedKey(KeyCode key, bool down) {
   if (key == KeyCode::None) return;
   KeyState& k = keys_[Key(key)];
-  if (k.held == down) return;  // auto-repeat, or a release we already made up
+  if (k.held && down) {
+    k.repeat = true;  // auto-repeat: no new press
+    return;
+  }
+  if (k.held == down) return;  // a release we already made up
   k.held = down;
   if (down) {
     k.down = true;
@@ -53,6 +57,7 @@ void Input::Reset() {
   BeginFrame();
   held_.fill(false);
   for (KeyState& k : keys_) k.held = false;
+  keysCaptured_ = false;
   pointer_ = glm::vec2(0.0f);
 }
 

@@ -38,10 +38,29 @@ class Input {
   // Wheel movement this frame; y positive away from the user.
   static glm::vec2 mouseScrollDelta() { return scroll_; }
 
-  static bool GetKey(KeyCode key) { return keys_[Key(key)].held; }
-  static bool GetKeyDown(KeyCode key) { return keys_[Key(key)].down; }
-  static bool GetKeyUp(KeyCode key) { return keys_[Key(key)].up; }
-  static bool anyKeyDown() { return anyKeyDown_; }
+  // While a text field holds the keyboard (keysCaptured) every key reads as
+  // not pressed here; a key the canvas used this frame (TakeKey) likewise.
+  static bool GetKey(KeyCode key) { return Visible(key) && keys_[Key(key)].held; }
+  static bool GetKeyDown(KeyCode key) { return Visible(key) && keys_[Key(key)].down; }
+  static bool GetKeyUp(KeyCode key) { return Visible(key) && keys_[Key(key)].up; }
+  // The system's key repeat fired for a held key this frame (never on the
+  // press itself): what a held arrow uses to keep stepping.
+  static bool GetKeyRepeat(KeyCode key) { return Visible(key) && keys_[Key(key)].repeat; }
+  static bool anyKeyDown() { return anyKeyDown_ && !keysCaptured_; }
+
+  // The keyboard as it is, for the widget that holds it.
+  struct KeyStateNow {
+    bool held, down, up;
+  };
+  static KeyStateNow RawKey(KeyCode key) {
+    const KeyState& k = keys_[Key(key)];
+    return {k.held, k.down, k.up};
+  }
+  // A focused text field takes every key until it lets go.
+  static void CaptureKeys(bool on) { keysCaptured_ = on; }
+  static bool keysCaptured() { return keysCaptured_; }
+  // The canvas used this key's press or release this frame: nobody else sees it.
+  static void TakeKey(KeyCode key) { keys_[Key(key)].taken = true; }
   // Text typed this frame (UTF-8), for text fields.
   static const std::string& inputString() { return text_; }
 
@@ -51,14 +70,21 @@ class Input {
   struct PointerTransition {
     bool down;
     glm::vec2 position;
+    bool taken = false;  // a screen-space layer (the canvas) handled it: the stage skips it
   };
   static const std::vector<PointerTransition>& pointerTransitions() { return transitions_; }
+  static void TakePointerTransition(size_t index) {
+    if (index < transitions_.size()) transitions_[index].taken = true;
+  }
+  // The wheel was used by the canvas: it reads as still for the rest of the frame.
+  static void TakeScroll() { scroll_ = glm::vec2(0.0f); }
 
   // Fed by the frame loop and the backends.
   static void BeginFrame();
   static void FeedPointerMove(glm::vec2 pixels);
   static void FeedPointerButton(int button, bool down, glm::vec2 pixels);
   static void FeedScroll(glm::vec2 delta);
+  // A key-down for a key already held is the system's key repeat.
   static void FeedKey(KeyCode key, bool down);
   static void FeedText(std::string_view utf8);
   // Releases every held key and button, reporting them as up this frame (the
@@ -69,8 +95,10 @@ class Input {
 
  private:
   struct KeyState {
-    bool held, down, up;  // all false in the value-initialised table
+    bool held, down, up, repeat;  // all false in the value-initialised table
+    bool taken;
   };
+  static bool Visible(KeyCode key) { return !keysCaptured_ && !keys_[Key(key)].taken; }
   static bool Valid(int button) { return button >= 0 && button < kButtons; }
   static size_t Index(int button) { return static_cast<size_t>(button); }
   static size_t Key(KeyCode key) {
@@ -83,6 +111,7 @@ class Input {
   static inline std::array<bool, kButtons> held_{}, down_{}, up_{};
   static inline std::array<KeyState, static_cast<size_t>(KeyCode::Count)> keys_{};
   static inline bool anyKeyDown_ = false;
+  static inline bool keysCaptured_ = false;
   static inline std::string text_;
   static inline std::vector<PointerTransition> transitions_;
 };

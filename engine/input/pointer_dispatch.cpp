@@ -7,6 +7,7 @@
 #include "engine/input/physics.h"
 #include "engine/input/physics_2d_raycaster.h"
 #include "engine/input/physics_raycaster.h"
+#include "engine/input/pointer_layer.h"
 
 namespace engine {
 
@@ -59,8 +60,11 @@ void PointerDispatch::Send(GameObject& target, Event event) {
 }
 
 void PointerDispatch::Dispatch() {
+  // The canvas first: a press it takes never reaches the stage.
+  if (PointerLayer* layer = PointerLayer::active.get(); layer && layer->isActiveAndEnabled()) layer->ProcessInput();
   bool pressedNow = false;
   for (const Input::PointerTransition& t : Input::pointerTransitions()) {
+    if (t.taken) continue;
     if (t.down) {
       pressedNow = true;
       GameObject* hit = HitAt(t.position);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include <SDL2/SDL.h>
@@ -44,12 +45,54 @@ constexpr size_t kMaxBatchVertices = 1 << 16;
 
 }  // namespace
 
+// ---------------------------------------------------------------- DrawCommands
+
+void DrawCommands::Clear() {
+  commands.clear();
+  vertices.clear();
+  indices.clear();
+}
+
+bool DrawCommands::SameAs(const DrawCommands& other) const {
+  // SDL_Vertex is floats and bytes without padding: comparing the bytes is exact.
+  return commands == other.commands && vertices.size() == other.vertices.size() &&
+         indices.size() == other.indices.size() &&
+         (vertices.empty() || std::memcmp(vertices.data(), other.vertices.data(), vertices.size() * sizeof(SDL_Vertex)) == 0) &&
+         (indices.empty() || std::memcmp(indices.data(), other.indices.data(), indices.size() * sizeof(int)) == 0);
+}
+
+void DrawCommands::Execute(SDL_Renderer* renderer) const {
+  for (const Command& c : commands) {
+    switch (c.kind) {
+      case Command::Kind::Target: SDL_SetRenderTarget(renderer, c.texture); break;
+      case Command::Kind::Viewport: {
+        const SDL_Rect rect{c.x, c.y, c.w, c.h};
+        SDL_RenderSetViewport(renderer, c.w > 0 ? &rect : nullptr);
+        break;
+      }
+      case Command::Kind::Clear:
+      case Command::Kind::Fill:
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+        if (c.kind == Command::Kind::Clear)
+          SDL_RenderClear(renderer);
+        else
+          SDL_RenderFillRect(renderer, nullptr);
+        break;
+      case Command::Kind::Geometry:
+        SDL_RenderGeometry(renderer, c.texture, vertices.data() + c.firstVertex, c.vertexCount,
+                           indices.data() + c.firstIndex, c.indexCount);
+        break;
+    }
+  }
+}
+
 // ---------------------------------------------------------------- DrawList
 
-void DrawList::Begin(const Camera& camera, Rect viewport, SDL_Renderer* sdl, RenderDevice* device) {
+void DrawList::Begin(const Camera& camera, Rect viewport, DrawCommands* out, RenderDevice* device) {
   camera_ = &camera;
   viewport_ = viewport;
-  sdl_ = sdl;
+  out_ = out;
   device_ = device;
   view_ = camera.worldToCameraMatrix();
   viewProjection_ = camera.projectionMatrix() * view_;
@@ -68,8 +111,16 @@ float DrawList::PixelsPerUnit(const glm::vec3& world) const {
 
 void DrawList::Flush() {
   if (!indices_.empty()) {
-    SDL_RenderGeometry(sdl_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                       static_cast<int>(indices_.size()));
+    DrawCommands::Command c;
+    c.kind = DrawCommands::Command::Kind::Geometry;
+    c.texture = batchTexture_;
+    c.firstVertex = static_cast<int>(out_->vertices.size());
+    c.vertexCount = static_cast<int>(vertices_.size());
+    c.firstIndex = static_cast<int>(out_->indices.size());
+    c.indexCount = static_cast<int>(indices_.size());
+    out_->commands.push_back(c);
+    out_->vertices.insert(out_->vertices.end(), vertices_.begin(), vertices_.end());
+    out_->indices.insert(out_->indices.end(), indices_.begin(), indices_.end());
     ++drawCalls_;
     triangles_ += static_cast<int>(indices_.size() / 3);
   }
@@ -90,23 +141,11 @@ void DrawList::Add(Texture* texture, const glm::mat4& model, const DrawVertex* v
     sdlTexture = texture->DeviceTexture(*device_);
     if (!sdlTexture) return;
   }
-  AddWith(sdlTexture, texture && texture->wrapMode == TextureWrapMode::Repeat, model, vertices, count, indices,
-          indexCount);
-}
-
-void DrawList::Add(RenderTexture* target, const glm::mat4& model, const DrawVertex* vertices, size_t count,
-                   const int* indices, size_t indexCount) {
-  if (count == 0 || indexCount < 3 || !target) return;
-  SDL_Texture* sdlTexture = target->DeviceTarget(*device_);
-  if (sdlTexture) AddWith(sdlTexture, false, model, vertices, count, indices, indexCount);
-}
-
-void DrawList::AddWith(SDL_Texture* sdlTexture, bool repeat, const glm::mat4& model, const DrawVertex* vertices,
-                       size_t count, const int* indices, size_t indexCount) {
   if (sdlTexture != batchTexture_ || vertices_.size() + count > kMaxBatchVertices) {
     Flush();
     batchTexture_ = sdlTexture;
   }
+  const bool repeat = texture && texture->wrapMode == TextureWrapMode::Repeat;
 
   // Every vertex through model, view and projection, into pixels of the viewport
   // (SDL's y runs down).
@@ -138,6 +177,7 @@ void DrawList::AddWith(SDL_Texture* sdlTexture, bool repeat, const glm::mat4& mo
     if (t + 5 < indexCount && indices[t + 3] == i0 && indices[t + 4] == i2 && indices[t + 5] >= 0 &&
         static_cast<size_t>(indices[t + 5]) < count) {
       const int b = i1, d = indices[t + 5];
+      SnapAxisAlignedQuad(base, i0, b, i2, d);
       // A rectangle reaching past the viewport is cut as a rectangle, which keeps
       // SDL's fast copy for it.
       if (valid_[static_cast<size_t>(i0)] && valid_[static_cast<size_t>(b)] && valid_[static_cast<size_t>(i2)] &&
@@ -163,6 +203,22 @@ void DrawList::AddWith(SDL_Texture* sdlTexture, bool repeat, const glm::mat4& mo
     }
     AddTriangles(&indices[t], 3, base, repeat, textured);
   }
+}
+
+// SDL copies a screen-aligned quad as a rectangle of whole pixels, cutting its
+// edges down: two quads meeting at a fractional pixel (the pieces of a sliced
+// sprite) then leave a one-pixel gap between them. Such quads are put on whole
+// pixels first, so neighbours meet exactly.
+void DrawList::SnapAxisAlignedQuad(int base, int a, int b, int c, int d) {
+  SDL_Vertex* q[4] = {&vertices_[static_cast<size_t>(base + a)], &vertices_[static_cast<size_t>(base + b)],
+                      &vertices_[static_cast<size_t>(base + c)], &vertices_[static_cast<size_t>(base + d)]};
+  constexpr float kTol = 0.01f;
+  auto sameX = [&](int i, int j) { return SameFloat(q[i]->position.x, q[j]->position.x, kTol); };
+  auto sameY = [&](int i, int j) { return SameFloat(q[i]->position.y, q[j]->position.y, kTol); };
+  const bool aligned = (sameY(0, 1) && sameX(1, 2) && sameY(2, 3) && sameX(3, 0)) ||
+                       (sameX(0, 1) && sameY(1, 2) && sameX(2, 3) && sameY(3, 0));
+  if (!aligned) return;
+  for (SDL_Vertex* v : q) v->position = {std::round(v->position.x), std::round(v->position.y)};
 }
 
 void DrawList::AddTriangles(const int* tris, size_t n, int base, bool repeat, bool textured) {
@@ -358,46 +414,89 @@ int RenderDevice::maxTextureSize() const {
   return std::max(info.max_texture_width, info.max_texture_height);
 }
 
-void RenderDevice::RenderFrame(Scene& scene) {
+namespace {
+
+using Command = DrawCommands::Command;
+
+void AddTarget(DrawCommands& out, SDL_Texture* target) {
+  Command c;
+  c.kind = Command::Kind::Target;
+  c.texture = target;
+  out.commands.push_back(c);
+}
+
+void AddViewport(DrawCommands& out, const SDL_Rect* rect) {
+  Command c;
+  c.kind = Command::Kind::Viewport;
+  if (rect) c.x = rect->x, c.y = rect->y, c.w = rect->w, c.h = rect->h;
+  out.commands.push_back(c);
+}
+
+void AddFill(DrawCommands& out, Command::Kind kind, SDL_Color color) {
+  Command c;
+  c.kind = kind;
+  c.r = color.r, c.g = color.g, c.b = color.b, c.a = color.a;
+  out.commands.push_back(c);
+}
+
+}  // namespace
+
+bool RenderDevice::RenderFrame(Scene& scene, bool onlyIfChanged) {
   frame_ = {};
+  composing_.Clear();
   cameras_.clear();
   scene.ForEachActive<Camera>([this](Camera& c) { cameras_.push_back(&c); });
-  std::stable_sort(cameras_.begin(), cameras_.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  // A handful of cameras: an insertion sort keeps equal depths in their order and,
+  // unlike stable_sort, allocates nothing.
+  for (size_t i = 1; i < cameras_.size(); ++i)
+    for (size_t j = i; j > 0 && cameras_[j]->depth < cameras_[j - 1]->depth; --j) std::swap(cameras_[j], cameras_[j - 1]);
 
   // Pictures first, so the screen's cameras can show them in this same frame.
   for (Camera* c : cameras_) {
     if (!c->targetTexture) continue;
     if (SDL_Texture* target = c->targetTexture->DeviceTarget(*this))
-      DrawCamera(*c, target, {c->targetTexture->width(), c->targetTexture->height()});
+      DrawCamera(*c, target, {c->targetTexture->width(), c->targetTexture->height()}, composing_);
   }
-  SDL_SetRenderTarget(renderer_, nullptr);
-  SDL_RenderSetViewport(renderer_, nullptr);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  const SDL_Color empty = ToSdl(emptyScreenColor);
-  SDL_SetRenderDrawColor(renderer_, empty.r, empty.g, empty.b, 255);
-  SDL_RenderClear(renderer_);
+  AddTarget(composing_, nullptr);
+  AddViewport(composing_, nullptr);
+  SDL_Color empty = ToSdl(emptyScreenColor);
+  empty.a = 255;
+  AddFill(composing_, Command::Kind::Clear, empty);
   const glm::ivec2 size = outputSize();
   for (Camera* c : cameras_)
-    if (!c->targetTexture) DrawCamera(*c, nullptr, size);
-  SDL_SetRenderTarget(renderer_, nullptr);
-  SDL_RenderSetViewport(renderer_, nullptr);
+    if (!c->targetTexture) DrawCamera(*c, nullptr, size, composing_);
+  AddTarget(composing_, nullptr);
+  AddViewport(composing_, nullptr);
+
+  const bool same = onlyIfChanged && !invalidated_ && contentChanges_ == contentChangesShown_ &&
+                    composing_.SameAs(shown_);
+  if (!same) composing_.Execute(renderer_);
+  std::swap(composing_, shown_);
+  invalidated_ = false;
+  contentChangesShown_ = contentChanges_;
+  frame_.skipped = same;
   lastFrame_ = frame_;
+  return !same;
 }
 
 void RenderDevice::RenderCamera(Camera& camera) {
   SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  onRequest_.Clear();
   if (camera.targetTexture) {
     if (SDL_Texture* target = camera.targetTexture->DeviceTarget(*this))
-      DrawCamera(camera, target, {camera.targetTexture->width(), camera.targetTexture->height()});
+      DrawCamera(camera, target, {camera.targetTexture->width(), camera.targetTexture->height()}, onRequest_);
   } else {
-    DrawCamera(camera, nullptr, outputSize());
+    DrawCamera(camera, nullptr, outputSize(), onRequest_);
   }
+  onRequest_.Execute(renderer_);
   SDL_SetRenderTarget(renderer_, previous);
   SDL_RenderSetViewport(renderer_, nullptr);
+  // A picture (or the screen) changed outside the frame: the next frame is drawn.
+  invalidated_ = true;
 }
 
-void RenderDevice::DrawCamera(Camera& camera, SDL_Texture* target, glm::ivec2 targetSize) {
-  SDL_SetRenderTarget(renderer_, target);
+void RenderDevice::DrawCamera(Camera& camera, SDL_Texture* target, glm::ivec2 targetSize, DrawCommands& out) {
+  AddTarget(out, target);
   auto listeners = [&camera](auto call) {
     for (const auto& c : camera.gameObject().components())
       if (auto* l = dynamic_cast<CameraListener*>(c.get())) call(*l);
@@ -410,13 +509,8 @@ void RenderDevice::DrawCamera(Camera& camera, SDL_Texture* target, glm::ivec2 ta
               static_cast<int>(std::lround(static_cast<float>(targetSize.y) - (pr.y + pr.height))),
               static_cast<int>(std::lround(pr.width)), static_cast<int>(std::lround(pr.height))};
   if (vp.w <= 0 || vp.h <= 0) return;
-  SDL_RenderSetViewport(renderer_, &vp);
-  if (camera.clearFlags == Camera::ClearFlags::SolidColor) {
-    const SDL_Color bg = ToSdl(camera.backgroundColor);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, bg.a);
-    SDL_RenderFillRect(renderer_, nullptr);
-  }
+  AddViewport(out, &vp);
+  if (camera.clearFlags == Camera::ClearFlags::SolidColor) AddFill(out, Command::Kind::Fill, ToSdl(camera.backgroundColor));
   listeners([&](CameraListener& l) { l.OnPreRender(camera); });
 
   // What this camera sees, in drawing order.
@@ -454,7 +548,7 @@ void RenderDevice::DrawCamera(Camera& camera, SDL_Texture* target, glm::ivec2 ta
 
   list_.Begin(camera, Rect{static_cast<float>(vp.x), static_cast<float>(vp.y), static_cast<float>(vp.w),
                            static_cast<float>(vp.h)},
-              renderer_, this);
+              &out, this);
   for (const Item& item : items_) item.renderer->Render(list_);
   list_.Flush();
   listeners([&](CameraListener& l) { l.OnPostRender(camera); });

@@ -7,6 +7,11 @@
 // a shape's whole extent, on or off screen), rectangles as rectangles so they keep
 // SDL's fast copy.
 //
+// A frame is composed first (a list of commands and vertices) and handed to SDL
+// after, so the window can skip a frame that is the same as the one on screen:
+// at the idle wheel nothing moves, and a software GL driver would otherwise fill
+// every pixel of every layer again, 30 times a second.
+//
 // A backend makes the device for its SDL_Renderer and makes it current; code
 // that renders on request (Camera::Render, Texture::ReadPixels) uses Acquire(),
 // which asks the backend for its device when none is current yet.
@@ -37,6 +42,27 @@ struct DrawVertex {
   Color color{};
 };
 
+// A composed frame: what to hand to SDL, in order. Geometry commands point into
+// the vertex and index lists (indices counted from the command's first vertex).
+struct DrawCommands {
+  struct Command {
+    enum class Kind : uint8_t { Target, Viewport, Clear, Fill, Geometry };
+    Kind kind = Kind::Geometry;
+    SDL_Texture* texture = nullptr;  // Target: the target (null: the screen); Geometry: the texture
+    int x = 0, y = 0, w = 0, h = 0;  // Viewport; w 0: the whole target
+    uint8_t r = 0, g = 0, b = 0, a = 0;  // Clear (the whole target), Fill (the viewport)
+    int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+    bool operator==(const Command&) const = default;
+  };
+  std::vector<Command> commands;
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;
+
+  void Clear();  // keeps the capacity: no allocation per frame
+  bool SameAs(const DrawCommands& other) const;
+  void Execute(SDL_Renderer* renderer) const;
+};
+
 // What a renderer sees while it draws for one camera.
 class DrawList {
  public:
@@ -49,17 +75,14 @@ class DrawList {
            size_t indexCount);
   // A quad of corners 0-1-2-3 (triangles 0-1-2 and 0-2-3).
   void AddQuad(Texture* texture, const glm::mat4& model, const DrawVertex quad[4]);
-  // The same with what a camera drew into a render texture as the texture.
-  void Add(RenderTexture* target, const glm::mat4& model, const DrawVertex* vertices, size_t count, const int* indices,
-           size_t indexCount);
 
  private:
   friend class RenderDevice;
-  void Begin(const Camera& camera, Rect viewport, SDL_Renderer* sdl, RenderDevice* device);
+  void Begin(const Camera& camera, Rect viewport, DrawCommands* out, RenderDevice* device);
   void Flush();
-  void AddWith(SDL_Texture* sdlTexture, bool repeat, const glm::mat4& model, const DrawVertex* vertices, size_t count,
-               const int* indices, size_t indexCount);
   void AddTriangles(const int* tris, size_t n, int base, bool repeat, bool textured);
+  void SnapAxisAlignedQuad(int base, int a, int b, int c, int d);
+
   // Corners a-b-c-d of a quad: false when it is not a screen rectangle reaching
   // past the viewport (then it goes as triangles); else drawn clipped, or dropped.
   bool AddClippedRect(const SDL_Vertex* corners, bool textured);
@@ -68,7 +91,7 @@ class DrawList {
 
   const Camera* camera_ = nullptr;
   RenderDevice* device_ = nullptr;
-  SDL_Renderer* sdl_ = nullptr;
+  DrawCommands* out_ = nullptr;
   Rect viewport_{};
   glm::mat4 view_{1.0f};
   glm::mat4 viewProjection_{1.0f};
@@ -84,6 +107,7 @@ class DrawList {
 
 // Draws implemented by camera components: told before culling, before drawing
 // and after drawing (multiple-inherit it on a component of the camera's object).
+// They are told while the frame is composed, before it reaches SDL.
 class CameraListener {
  public:
   virtual ~CameraListener() = default;
@@ -108,7 +132,16 @@ class RenderDevice {
 
   // A frame: the cameras that draw into textures, then the screen's cameras in
   // depth order, over the screen cleared to `emptyScreenColor`.
-  void RenderFrame(Scene& scene);
+  void RenderFrame(Scene& scene) { RenderFrame(scene, false); }
+  // The same, but a frame equal to the last one handed to SDL (same commands,
+  // same vertices, no texture changed since, nothing invalidated) is not handed
+  // over again. Returns whether it was; a window presents only then.
+  bool RenderFrameIfChanged(Scene& scene) { return RenderFrame(scene, true); }
+  // The next frame is drawn whatever it holds (the window was uncovered or its
+  // pixels were lost).
+  void Invalidate() { invalidated_ = true; }
+  // A texture's pixels on the device changed (an upload, a new render target).
+  void NoteContentChange() { ++contentChanges_; }
   // One camera now, into its target; the previous target is kept.
   void RenderCamera(Camera& camera);
 
@@ -122,11 +155,13 @@ class RenderDevice {
     int renderers = 0;
     int drawCalls = 0;
     int triangles = 0;
+    bool skipped = false;  // the same as the frame before: not handed to SDL
   };
   const Stats& lastFrame() const { return lastFrame_; }
 
   // What shows where no camera draws: the table's green.
-  static inline Color emptyScreenColor = Color::FromBytes(12, 60, 36);
+  static inline const Color kDefaultEmptyScreenColor = Color::FromBytes(12, 60, 36);
+  static inline Color emptyScreenColor = kDefaultEmptyScreenColor;
 
   // The device in use, and the way to get one when none is current.
   static RenderDevice* Current() { return current_; }
@@ -146,11 +181,16 @@ class RenderDevice {
     int sequence;
     Renderer* renderer;
   };
-  void DrawCamera(Camera& camera, SDL_Texture* target, glm::ivec2 targetSize);
+  bool RenderFrame(Scene& scene, bool onlyIfChanged);
+  void DrawCamera(Camera& camera, SDL_Texture* target, glm::ivec2 targetSize, DrawCommands& out);
 
   SDL_Renderer* renderer_;
   uint64_t id_;
   DrawList list_;
+  DrawCommands composing_, shown_, onRequest_;
+  bool invalidated_ = true;
+  uint64_t contentChanges_ = 0;
+  uint64_t contentChangesShown_ = 0;
   std::vector<Item> items_;
   std::vector<Camera*> cameras_;
   Stats frame_{};

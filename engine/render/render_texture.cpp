@@ -37,6 +37,7 @@ SDL_Texture* RenderTexture::DeviceTarget(RenderDevice& device) {
     return nullptr;
   }
   deviceId_ = device.id();
+  device.NoteContentChange();
   SDL_SetTextureBlendMode(deviceTexture_, SDL_BLENDMODE_BLEND);
   // A new target starts transparent.
   SDL_Texture* previous = SDL_GetRenderTarget(device.sdl());

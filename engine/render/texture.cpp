@@ -65,6 +65,15 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path) {
   return texture;
 }
 
+std::shared_ptr<Texture> Texture::Of(std::shared_ptr<RenderTexture> source) {
+  if (!source) return nullptr;
+  auto texture = std::make_shared<Texture>(0, 0);
+  texture->width_ = source->width();
+  texture->height_ = source->height();
+  texture->renderSource_ = std::move(source);
+  return texture;
+}
+
 uint32_t Texture::GetPixel32(int x, int y) const {
   if (pixels_.empty()) return 0;
   x = std::clamp(x, 0, width_ - 1);
@@ -181,6 +190,12 @@ bool Texture::SavePNG(const std::string& path) const {
 
 SDL_Texture* Texture::DeviceTexture(RenderDevice& device) {
   if (width_ <= 0 || height_ <= 0) return nullptr;
+  if (renderSource_) {
+    SDL_Texture* target = renderSource_->DeviceTarget(device);
+    if (target)
+      SDL_SetTextureScaleMode(target, filterMode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    return target;
+  }
   if (deviceTexture_ && deviceId_ != device.id()) {
     if (RenderDevice::IsAlive(deviceId_)) SDL_DestroyTexture(deviceTexture_);
     deviceTexture_ = nullptr;
@@ -194,16 +209,19 @@ SDL_Texture* Texture::DeviceTexture(RenderDevice& device) {
     }
     deviceId_ = device.id();
     uploadedVersion_ = 0;
+    device.NoteContentChange();
     SDL_SetTextureBlendMode(deviceTexture_, SDL_BLENDMODE_BLEND);
     uploadedFilter_ = filterMode == FilterMode::Point ? FilterMode::Bilinear : FilterMode::Point;  // forces the set below
   }
   if (uploadedFilter_ != filterMode) {
     SDL_SetTextureScaleMode(deviceTexture_, filterMode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     uploadedFilter_ = filterMode;
+    device.NoteContentChange();
   }
   if (uploadedVersion_ != version_ && !pixels_.empty()) {
     SDL_UpdateTexture(deviceTexture_, nullptr, pixels_.data(), width_ * 4);
     uploadedVersion_ = version_;
+    device.NoteContentChange();
     if (dropAfterUpload_) {
       pixels_.clear();
       pixels_.shrink_to_fit();

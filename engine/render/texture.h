@@ -18,6 +18,7 @@ struct SDL_Texture;
 namespace engine {
 
 class RenderDevice;
+class RenderTexture;
 
 enum class FilterMode { Point, Bilinear, Trilinear };
 enum class TextureWrapMode { Repeat, Clamp };
@@ -34,6 +35,10 @@ class Texture {
   static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface);
   // An image file (PNG and what SDL_image reads); empty, with a log line, on failure.
   static std::shared_ptr<Texture> Load(const std::string& path);
+  // A picture that shows what a camera last drew into `source`, for a material or
+  // a sprite. It keeps no pixels in memory (it reads as not readable).
+  static std::shared_ptr<Texture> Of(std::shared_ptr<RenderTexture> source);
+  const std::shared_ptr<RenderTexture>& renderSource() const { return renderSource_; }
 
   std::string name;
   FilterMode filterMode = FilterMode::Bilinear;
@@ -91,6 +96,7 @@ class Texture {
   std::vector<uint32_t> pixels_;
   uint64_t version_ = 1;
   bool dropAfterUpload_ = false;
+  std::shared_ptr<RenderTexture> renderSource_;
   // The device copy.
   SDL_Texture* deviceTexture_ = nullptr;
   uint64_t deviceId_ = 0;

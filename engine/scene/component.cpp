@@ -50,6 +50,27 @@ bool Component::CallMethod(std::string_view methodName, const std::string& text)
   return false;
 }
 
+void Component::RegisterObjectMethod(std::string methodName, ObjectMethod method) {
+  for (auto& [n, m] : objectMethods_) {
+    if (n == methodName) {
+      m = std::move(method);
+      return;
+    }
+  }
+  objectMethods_.emplace_back(std::move(methodName), std::move(method));
+}
+
+bool Component::CallObjectMethod(std::string_view methodName, GameObject& argument) {
+  for (auto& [n, m] : objectMethods_) {
+    if (n == methodName) {
+      ObjectMethod copy = m;  // the handler may re-register itself
+      copy(argument);
+      return true;
+    }
+  }
+  return false;
+}
+
 bool Component::HasMethod(std::string_view methodName) const {
   return std::any_of(methods_.begin(), methods_.end(), [&](const auto& p) { return p.first == methodName; });
 }

@@ -2,17 +2,34 @@
 // The base of every behaviour attached to a GameObject.
 //
 // The life cycle, in the order the scene calls it:
-//   Awake       once, when the component is added (inside a Scene::BuildScope:
-//               every Awake of the built tree first, when the outermost scope closes)
-//   OnEnable    after Awake, and whenever the component or its object becomes active
-//   Start       once, before the component's first Update
-//   Update      every frame while active and enabled, after input and pointer events
-//   (routines resume after Update; Invoke calls run with them)
-//   LateUpdate  every frame, after every Update and routine
-//   OnDisable   when the component or its object becomes inactive, and before OnDestroy
-//   OnDestroy   at the end of the frame in which Destroy was asked for
-//   OnApplicationPause(true/false) when the window is hidden or minimised / shown again
-//   OnApplicationQuit before the scene is torn down at quit
+//   Awake       once, when the component is added, also on an inactive object or
+//               while the component is disabled; inside a Scene::BuildScope it
+//               waits for the outermost scope to close, and then every Awake of
+//               the built tree runs before any OnEnable
+//   OnEnable    right after Awake when the component is enabled and its object is
+//               active in the hierarchy, and again whenever it becomes so
+//   Start       once, in the first Update phase in which it is active and enabled,
+//               before any Update of that frame (a component added during a
+//               Start starts in the same pass, one added later in the next frame).
+//               Pointer events come before the Update phase, so they can reach a
+//               component before its Start
+//   Update      every frame while active and enabled, once started
+//   (then delayed calls and routines: due Invoke calls, which run even while the
+//   object is inactive, then routines waiting for the next frame or for seconds)
+//   LateUpdate  every frame while active and enabled, after every Update and routine
+//   (then end-of-frame work: Scene::RunAtEndOfFrame calls, then EndOfFrame
+//   routines; then the frame is drawn)
+//   OnDisable   when the component is disabled or its object stops being active in
+//               the hierarchy (its routines are stopped first), and before
+//               OnDestroy when it is destroyed while active and enabled
+//   OnDestroy   after the frame is drawn, at the end of the frame in which Destroy
+//               was asked for (DestroyImmediate: at once); a destroyed tree gives
+//               every OnDisable first, then every OnDestroy. When the scene itself
+//               is torn down, every component gets OnDestroy only, no OnDisable
+//   OnApplicationPause(paused) and OnApplicationQuit reach only active and enabled
+//               components: the pause when the backend reports the application
+//               paused (true) or resumed (false) through Scene::SendApplicationPause,
+//               the quit once when the frame loop ends, before the scene is torn down
 #include <functional>
 #include <memory>
 #include <string>
@@ -72,6 +89,10 @@ class Component {
   void RegisterMethod(std::string name, Method method);
   bool CallMethod(std::string_view name, const std::string& text);
   bool HasMethod(std::string_view name) const;
+  // Named handlers that take a scene object (GameObject::SendMessage with an object).
+  using ObjectMethod = std::function<void(GameObject& argument)>;
+  void RegisterObjectMethod(std::string name, ObjectMethod method);
+  bool CallObjectMethod(std::string_view name, GameObject& argument);
 
   // Delayed calls of a registered method; a repeating call with rate > 0.
   void Invoke(const std::string& method, float seconds);
@@ -114,6 +135,7 @@ class Component {
   bool started_ = false;
   bool destroyed_ = false;
   std::vector<std::pair<std::string, Method>> methods_;
+  std::vector<std::pair<std::string, ObjectMethod>> objectMethods_;
   std::vector<Invocation> invocations_;
   std::vector<RunningRoutine> routines_;
   bool hasTimers_ = false;  // invocations or routines pending; lets the loop skip the rest

@@ -9,6 +9,10 @@ namespace engine {
 bool FrameLoop::RunFrame() {
   Input::BeginFrame();
   if (!backend_.PumpEvents()) Application::Quit();
+  if (backend_.paused() != paused_) {
+    paused_ = !paused_;
+    scene_.SendApplicationPause(paused_);
+  }
   const double start = backend_.BeginFrame(Application::targetFrameRate);
   const float dt = lastStart_ < 0.0 ? 0.0f : static_cast<float>(start - lastStart_);
   lastStart_ = start;

@@ -22,6 +22,7 @@ class FrameLoop {
   Scene& scene_;
   Backend& backend_;
   double lastStart_ = -1.0;
+  bool paused_ = false;
   bool quitSent_ = false;
   PointerDispatch pointer_;
 };

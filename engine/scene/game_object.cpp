@@ -62,4 +62,14 @@ void GameObject::SendMessage(std::string_view method, const std::string& text, b
   if (!handled && required) Log::Error(name + ": SendMessage " + std::string(method) + " has no receiver");
 }
 
+void GameObject::SendMessage(std::string_view method, GameObject& argument, bool required) {
+  bool handled = false;
+  for (size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i].get();
+    if (c->destroyed_) continue;
+    handled = c->CallObjectMethod(method, argument) || handled;
+  }
+  if (!handled && required) Log::Error(name + ": SendMessage " + std::string(method) + " has no receiver");
+}
+
 }  // namespace engine

@@ -76,6 +76,9 @@ class GameObject {
   // Call by name: every component of this object that registered a handler named
   // `method` is called with `text`. A missing handler is silent unless required.
   void SendMessage(std::string_view method, const std::string& text = {}, bool required = false);
+  // The same with a scene object as the argument, for handlers registered with
+  // Component::RegisterObjectMethod.
+  void SendMessage(std::string_view method, GameObject& argument, bool required = false);
 
  private:
   friend class Scene;

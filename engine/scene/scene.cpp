@@ -66,8 +66,7 @@ Scene::BuildScope::~BuildScope() {
 void Scene::Wake(Component* c) {
   if (c->awoken_) return;
   c->awoken_ = true;
-  // Unity-like: Awake runs even when the component is disabled, but not on an
-  // inactive object; such a component wakes when its object first becomes active.
+  // Awake runs once, whether or not the component is enabled or its object active.
   c->Awake();
 }
 
@@ -174,6 +173,8 @@ void Scene::RegisterSceneBuilder(const std::string& name, SceneBuilder builder) 
 }
 
 bool Scene::HasSceneBuilder(const std::string& name) { return Builders().count(name) > 0; }
+
+void Scene::ClearSceneBuilders() { Builders().clear(); }
 
 bool Scene::LoadScene(const std::string& name) {
   auto it = Builders().find(name);

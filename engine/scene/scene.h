@@ -65,6 +65,8 @@ class Scene {
   using SceneBuilder = std::function<void(Scene&)>;
   static void RegisterSceneBuilder(const std::string& name, SceneBuilder builder);
   static bool HasSceneBuilder(const std::string& name);
+  // Forgets every registered scene (tests start from none).
+  static void ClearSceneBuilders();
   bool LoadScene(const std::string& name);
   void UnloadScene(const std::string& name);
   bool IsSceneLoaded(const std::string& name) const;

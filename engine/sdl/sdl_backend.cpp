@@ -26,8 +26,25 @@ SdlBackend::~SdlBackend() {
 }
 
 bool SdlBackend::Open(const std::string& title, int width, int height) {
+  // SDL's X11 driver drops a click that comes within moments of the window
+  // taking the focus: the player's click on a tile of an inactive window would
+  // only bring the window forward. The click counts.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    Log::Error(std::string("SDL video init failed: ") + SDL_GetError());
+    Log::Error(std::string("no display to open a window on (") + SDL_GetError() +
+               "); start the game from a desktop session, or run it with --headless");
+    return false;
+  }
+  // Without a display SDL falls back to drivers that draw nowhere; a player would
+  // see nothing at all. Only a driver asked for by name (tests) may do that.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  const bool blind = driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0 ||
+                                SDL_strcmp(driver, "evdev") == 0);
+  if (blind && !(asked && SDL_strcasecmp(asked, driver) == 0)) {
+    Log::Error(std::string("no display to open a window on (only SDL's \"") + driver +
+               "\" video driver works); start the game from a desktop session, or run it with --headless");
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return false;
   }
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
@@ -36,6 +53,7 @@ bool SdlBackend::Open(const std::string& title, int width, int height) {
     Log::Error(std::string("SDL window failed: ") + SDL_GetError());
     return false;
   }
+  ApplyMinimumSize(width, height);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   renderer_ = SDL_CreateRenderer(window_, -1,
                                  SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
@@ -79,9 +97,34 @@ bool SdlBackend::PumpEvents() {
   while (SDL_PollEvent(&e)) {
     SdlInput::Feed(e, window_);
     if (e.type == SDL_QUIT) keepRunning = false;
-    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE) keepRunning = false;
+    if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat)
+      Screen::SetFullScreen(!Screen::fullScreen());  // applied by SyncScreen at the frame's start
+    if (e.type == SDL_WINDOWEVENT) OnWindowEvent(e.window.event);
   }
-  return keepRunning;
+  return keepRunning && !closeRequested_;
+}
+
+void SdlBackend::OnWindowEvent(Uint8 event) {
+  const bool wasPaused = paused_;
+  switch (event) {
+    case SDL_WINDOWEVENT_CLOSE: closeRequested_ = true; break;
+    // Uncovered or resized, the window's pixels may be gone: the next frame is drawn.
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      if (device_) device_->Invalidate();
+      break;
+    // A minimised or hidden window pauses the game; shown again, it resumes.
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN: paused_ = true; break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN:
+      paused_ = false;
+      if (device_) device_->Invalidate();
+      break;
+    default: break;
+  }
+  if (paused_ != wasPaused) Log::Info(paused_ ? "window minimised or hidden: paused" : "window shown: resumed");
 }
 
 double SdlBackend::BeginFrame(int /*targetFrameRate*/) {
@@ -92,8 +135,13 @@ double SdlBackend::BeginFrame(int /*targetFrameRate*/) {
 
 void SdlBackend::Render(Scene& scene) {
   lastScene_ = &scene;
-  device_->RenderFrame(scene);
-  SDL_RenderPresent(renderer_);
+  // Nobody sees a minimised or hidden window: nothing is drawn for it.
+  if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return;
+  // A frame the same as the one on screen is not drawn again.
+  if (device_->RenderFrameIfChanged(scene)) {
+    SDL_RenderPresent(renderer_);
+    ++presentedFrames_;
+  }
 }
 
 void SdlBackend::SyncScreen() {
@@ -108,12 +156,23 @@ void SdlBackend::SyncScreen() {
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   if (w > 0 && h > 0 && (w != Screen::width() || h != Screen::height())) Screen::SetSize(w, h);
   SDL_GetWindowSize(window_, &fw, &fh);
+  ApplyMinimumSize(fw, fh);
   float ddpi = 0.0f;
   const int display = SDL_GetWindowDisplayIndex(window_);
   // High-dpi windows have more pixels than points; the dpi follows the pixels.
   const float density = fw > 0 ? static_cast<float>(w) / static_cast<float>(fw) : 1.0f;
   if (display >= 0 && SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0 && ddpi > 0.0f)
     Screen::SetDpi(ddpi * (density > 1.0f ? density : 1.0f));
+}
+
+void SdlBackend::ApplyMinimumSize(int windowWidth, int windowHeight) {
+  const int shape = windowHeight > windowWidth ? 1 : 2;
+  if (shape == minimumShape_ || windowWidth <= 0 || windowHeight <= 0) return;
+  minimumShape_ = shape;
+  const int w = shape == 1 ? minimum_.portraitWidth : minimum_.landscapeWidth;
+  const int h = shape == 1 ? minimum_.portraitHeight : minimum_.landscapeHeight;
+  // SDL grows a smaller window to the minimum.
+  if (w > 0 && h > 0) SDL_SetWindowMinimumSize(window_, w, h);
 }
 
 bool SdlBackend::SaveScreenshot(const std::string& path) {

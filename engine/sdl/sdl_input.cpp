@@ -75,7 +75,12 @@ bool SdlInput::Feed(const SDL_Event& e, SDL_Window* window) {
     }
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-      Input::FeedKey(KeyOf(e.key.keysym.sym), e.type == SDL_KEYDOWN);  // repeats are dropped by Input
+      // Alt+Return belongs to the desktop (full screen in many window managers),
+      // not to the game's Return. Its release finds no held key and is dropped.
+      if ((e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT) &&
+          e.type == SDL_KEYDOWN)
+        return true;
+      Input::FeedKey(KeyOf(e.key.keysym.sym), e.type == SDL_KEYDOWN);  // a repeat is a key-down for a held key
       return true;
     case SDL_TEXTINPUT:
       Input::FeedText(e.text.text);

@@ -2,15 +2,15 @@
 
 #include <sqlite3.h>
 
-#include <array>
-#include <chrono>
-#include <ctime>
-#include <filesystem>
-#include <system_error>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <utility>
+#include <vector>
 
 #include "engine/app/log.h"
-#include "engine/app/time.h"
+#include "engine/app/log_text.h"
+#include "engine/storage/store_files.h"
 
 namespace engine {
 
@@ -28,19 +28,20 @@ struct SqliteSettingsStore::Statements {
 
 namespace {
 
-namespace fs = std::filesystem;
-
 // How long to wait for another process (a second copy of the game) that holds
 // the file's lock before giving up on an open or a save.
 constexpr int kBusyTimeoutMs = 2000;
 
-// The files SQLite keeps next to the store; they belong to it and move with it.
-constexpr std::array<const char*, 3> kSidecars = {"-journal", "-wal", "-shm"};
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)";
 
 struct Loaded {
   sqlite3* db = nullptr;
   std::unique_ptr<SqliteSettingsStore::Statements> statements;
   std::map<std::string, std::string> values;
+  // The file is a sound database whose table is not ours: nothing stays open
+  // and `values` holds the rows that could be read from it.
+  bool foreign = false;
 };
 
 // This SQLite build reads names starting with "file:" as URIs; a leading "./"
@@ -49,22 +50,26 @@ std::string FileName(const std::string& path) {
   return path.rfind("file:", 0) == 0 ? "./" + path : path;
 }
 
-bool Exists(const std::string& path) {
-  std::error_code ec;
-  return fs::exists(fs::symlink_status(path, ec));
+// Only a file SQLite itself finds damaged, or not a database at all, is given
+// up. Any other failure (a lock, a full disk, an I/O error, a read-only file
+// with a journal to replay) says nothing against the player's store.
+bool IsBroken(int code) {
+  const int primary = code & 0xff;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
-// A lock held by another process, or a lack of memory, says nothing about the
-// file itself: such a store must not be moved aside.
-bool IsTransient(int code) {
-  const int primary = code & 0xff;
-  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_NOMEM ||
-         primary == SQLITE_INTERRUPT;
+std::string Text(sqlite3_stmt* statement, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+  return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, column))) : std::string();
 }
+
+bool SameName(const std::string& a, const char* b) { return sqlite3_stricmp(a.c_str(), b) == 0; }
 
 int Prepare(sqlite3* db, const char* sql, sqlite3_stmt** statement) {
   return sqlite3_prepare_v2(db, sql, -1, statement, nullptr);
 }
+
+int Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
 
 // Every page of the file must be readable: a store damaged anywhere is treated
 // as broken at open rather than failing on some later save.
@@ -74,8 +79,7 @@ int CheckIntegrity(sqlite3* db, std::string& error) {
   if (rc == SQLITE_OK) {
     rc = sqlite3_step(check);
     if (rc == SQLITE_ROW) {
-      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
-      const std::string verdict = text ? text : "";
+      const std::string verdict = Text(check, 0);
       rc = verdict == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
       if (rc != SQLITE_OK) error = "integrity check: " + verdict;
     } else if (rc == SQLITE_DONE) {
@@ -87,22 +91,100 @@ int CheckIntegrity(sqlite3* db, std::string& error) {
   return rc;
 }
 
-int LoadValues(sqlite3* db, std::map<std::string, std::string>& values) {
+// The columns of the table "settings": name, declared type, NOT NULL, place
+// in the primary key (0 when not part of it).
+struct Column {
+  std::string name;
+  std::string type;
+  bool notNull = false;
+  int primaryKey = 0;
+};
+
+int ReadColumns(sqlite3* db, std::vector<Column>& columns) {
+  sqlite3_stmt* info = nullptr;
+  int rc = Prepare(db, "PRAGMA table_info(settings)", &info);
+  while (rc == SQLITE_OK || rc == SQLITE_ROW) {
+    rc = sqlite3_step(info);
+    if (rc != SQLITE_ROW) break;
+    columns.push_back({Text(info, 1), Text(info, 2), sqlite3_column_int(info, 3) != 0, sqlite3_column_int(info, 5)});
+  }
+  sqlite3_finalize(info);
+  return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+enum class Schema { Ours, Missing, Foreign };
+
+// Our table, exactly as kCreateTable makes it, with nothing attached to it: a
+// table of another shape, or an index or trigger on ours, can make every save
+// fail.
+int ReadSchema(sqlite3* db, Schema& schema) {
+  sqlite3_stmt* objects = nullptr;
+  int rc = Prepare(db, "SELECT type, name FROM sqlite_master WHERE tbl_name = 'settings' COLLATE NOCASE", &objects);
+  int count = 0;
+  bool table = false, other = false;
+  while (rc == SQLITE_OK || rc == SQLITE_ROW) {
+    rc = sqlite3_step(objects);
+    if (rc != SQLITE_ROW) break;
+    ++count;
+    const std::string type = Text(objects, 0), name = Text(objects, 1);
+    if (type == "table" && name == "settings")
+      table = true;
+    else if (!(type == "index" && name == "sqlite_autoindex_settings_1"))
+      other = true;
+  }
+  sqlite3_finalize(objects);
+  if (rc != SQLITE_DONE) return rc;
+  if (count == 0) {
+    schema = Schema::Missing;
+    return SQLITE_OK;
+  }
+  std::vector<Column> columns;
+  if (table && !other && (rc = ReadColumns(db, columns)) != SQLITE_OK) return rc;
+  auto is = [](const Column& c, const char* name, int primaryKey) {
+    return SameName(c.name, name) && SameName(c.type, "TEXT") && c.notNull && c.primaryKey == primaryKey;
+  };
+  const bool ours = table && !other && columns.size() == 2 && is(columns[0], "key", 1) && is(columns[1], "value", 0);
+  schema = ours ? Schema::Ours : Schema::Foreign;
+  return SQLITE_OK;
+}
+
+// "name" with its quotes doubled: a column name read from the file is only
+// ever an identifier in the query.
+std::string Quoted(const std::string& name) {
+  std::string out = "\"";
+  for (char c : name) out += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return out + "\"";
+}
+
+int ReadRows(sqlite3* db, const std::string& sql, std::map<std::string, std::string>& values) {
   sqlite3_stmt* select = nullptr;
-  int rc = Prepare(db, "SELECT key, value FROM settings", &select);
+  int rc = Prepare(db, sql.c_str(), &select);
   while (rc == SQLITE_OK || rc == SQLITE_ROW) {
     rc = sqlite3_step(select);
     if (rc != SQLITE_ROW) break;
-    const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
-    const int keySize = sqlite3_column_bytes(select, 0);
-    const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(select, 1));
-    const int valueSize = sqlite3_column_bytes(select, 1);
-    if (!key || !value) continue;  // a NULL written by some other program: no entry
-    values[std::string(key, static_cast<size_t>(keySize))] =
-        std::string(value, static_cast<size_t>(valueSize));
+    // A NULL written by some other program: no entry.
+    if (sqlite3_column_type(select, 0) == SQLITE_NULL || sqlite3_column_type(select, 1) == SQLITE_NULL) continue;
+    values[Text(select, 0)] = Text(select, 1);
   }
   sqlite3_finalize(select);
   return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+// The rows of a table that is not ours, as far as they can be read: its
+// columns "key" and "value" where it has them, else its first two columns.
+// A later row of a key replaces an earlier one, as a save would have.
+void ReadForeignRows(sqlite3* db, std::map<std::string, std::string>& values) {
+  std::vector<Column> columns;
+  if (ReadColumns(db, columns) != SQLITE_OK) return;
+  const Column* key = nullptr;
+  const Column* value = nullptr;
+  for (const Column& c : columns) {
+    if (SameName(c.name, "key")) key = &c;
+    if (SameName(c.name, "value")) value = &c;
+  }
+  if ((!key || !value) && columns.size() >= 2) key = &columns[0], value = &columns[1];
+  if (!key || !value) return;
+  ReadRows(db, "SELECT " + Quoted(key->name) + ", " + Quoted(value->name) + " FROM settings", values);
 }
 
 // Opens the file and reads it completely. Returns an SQLite result code;
@@ -111,10 +193,11 @@ int TryOpen(const std::string& path, Loaded& out, std::string& error) {
   sqlite3* db = nullptr;
   auto statements = std::make_unique<SqliteSettingsStore::Statements>();
   std::map<std::string, std::string> values;
+  Schema schema = Schema::Missing;
 
   int rc = sqlite3_open_v2(FileName(path).c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   auto step = [&](const char* sql) {
-    if (rc == SQLITE_OK) rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) rc = Exec(db, sql);
   };
   if (rc == SQLITE_OK) rc = sqlite3_busy_timeout(db, kBusyTimeoutMs);
   // The rollback journal with full syncs: a transaction is either wholly on
@@ -122,8 +205,21 @@ int TryOpen(const std::string& path, Loaded& out, std::string& error) {
   step("PRAGMA journal_mode=DELETE");
   step("PRAGMA synchronous=FULL");
   if (rc == SQLITE_OK) rc = CheckIntegrity(db, error);
-  step("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)");
-  if (rc == SQLITE_OK) rc = LoadValues(db, values);
+  if (rc == SQLITE_OK) rc = ReadSchema(db, schema);
+  if (rc == SQLITE_OK && schema == Schema::Foreign) {
+    // A file the player made read-only is not replaced behind their back.
+    if (sqlite3_db_readonly(db, "main") == 1) {
+      error = "a table of another shape in a read-only file";
+      rc = SQLITE_READONLY;
+    } else {
+      ReadForeignRows(db, out.values);
+      out.foreign = true;
+      sqlite3_close(db);
+      return SQLITE_OK;
+    }
+  }
+  if (schema == Schema::Missing) step(kCreateTable);
+  if (rc == SQLITE_OK) rc = ReadRows(db, "SELECT key, value FROM settings", values);
   if (rc == SQLITE_OK) {
     rc = Prepare(db,
                  "INSERT INTO settings (key, value) VALUES (?1, ?2) "
@@ -145,71 +241,124 @@ int TryOpen(const std::string& path, Loaded& out, std::string& error) {
   return SQLITE_OK;
 }
 
-// "<path>.broken-20240131T235959Z", with a counter if that name is taken.
-std::string AsideName(const std::string& path) {
-  const std::time_t now = std::chrono::system_clock::to_time_t(Time::Now());
-  std::tm utc{};
-  gmtime_r(&now, &utc);
-  char stamp[32];
-  std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
-  const std::string base = path + ".broken-" + stamp;
-  std::string name = base;
-  for (int n = 2; Exists(name); ++n) name = base + "-" + std::to_string(n);
-  return name;
+bool Bind(sqlite3_stmt* statement, int index, const std::string& text) {
+  return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8) == SQLITE_OK;
 }
 
-// Moves the store and its journal files aside. A journal left behind would be
-// replayed into the fresh store, so one that cannot be moved is removed.
-bool MoveAside(const std::string& path, const std::string& aside, std::string& error) {
-  std::error_code ec;
-  fs::rename(path, aside, ec);
-  if (ec) {
-    error = ec.message();
+// A new store of our schema holding `values`, written completely at `path`.
+bool WriteStore(const std::string& path, const std::map<std::string, std::string>& values, std::string& error) {
+  sqlite3* db = nullptr;
+  sqlite3_stmt* insert = nullptr;
+  int rc = sqlite3_open_v2(FileName(path).c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  auto step = [&](const char* sql) {
+    if (rc == SQLITE_OK) rc = Exec(db, sql);
+  };
+  step("PRAGMA journal_mode=DELETE");
+  step("PRAGMA synchronous=FULL");
+  step(kCreateTable);
+  step("BEGIN IMMEDIATE");
+  if (rc == SQLITE_OK) rc = Prepare(db, "INSERT INTO settings (key, value) VALUES (?1, ?2)", &insert);
+  for (auto it = values.begin(); rc == SQLITE_OK && it != values.end(); ++it) {
+    if (!Bind(insert, 1, it->first) || !Bind(insert, 2, it->second)) rc = SQLITE_ERROR;
+    if (rc == SQLITE_OK && (rc = sqlite3_step(insert)) == SQLITE_DONE) rc = SQLITE_OK;
+    sqlite3_reset(insert);
+  }
+  sqlite3_finalize(insert);
+  step("COMMIT");
+  if (rc != SQLITE_OK) error = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+  sqlite3_close(db);
+  return rc == SQLITE_OK;
+}
+
+// Puts a store of our schema with `values` in the place of the foreign file at
+// `path`, which keeps the name `aside`. The fresh file is written completely
+// next to it and then renamed over it, so a crash at any moment leaves either
+// the old file (converted again at the next start) or the new one at `path`.
+bool ReplaceForeign(const std::string& path, const std::map<std::string, std::string>& values,
+                    std::string& aside, std::string& error) {
+  const std::string fresh = path + ".new";
+  store_files::RemoveWithSidecars(fresh);  // left by a conversion cut short
+  if (!WriteStore(fresh, values, error)) {
+    store_files::RemoveWithSidecars(fresh);
     return false;
   }
-  for (const char* sidecar : kSidecars) {
-    const std::string from = path + sidecar;
-    if (!Exists(from)) continue;
-    fs::rename(from, aside + sidecar, ec);
-    if (ec) fs::remove(from, ec);
-    if (ec) {
-      error = from + ": " + ec.message();
-      return false;
-    }
+  store_files::CopyPermissions(path, fresh);
+  aside = store_files::AsideName(path, "foreign");
+  if (!store_files::KeepAside(path, aside, error)) {
+    store_files::RemoveWithSidecars(fresh);
+    return false;
   }
+  if (std::rename(fresh.c_str(), path.c_str()) != 0) {
+    error = std::strerror(errno);
+    std::remove(aside.c_str());  // a second name of the untouched file, or a copy of it
+    store_files::RemoveWithSidecars(fresh);
+    return false;
+  }
+  store_files::SyncFolderOf(path);
   return true;
+}
+
+void KeptInMemory(const std::string& path, const std::string& what) {
+  Log::Warning("settings store " + LogText(path, 1024) + " " + what +
+               "; the file is left as it is and this run keeps its settings in memory only");
 }
 
 }  // namespace
 
 std::shared_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const std::string& path) {
+  const std::string shown = LogText(path, 1024);
   Loaded loaded;
   std::string error;
   int rc = TryOpen(path, loaded, error);
-  if (rc != SQLITE_OK) {
-    if (IsTransient(rc) || !Exists(path)) {
-      Log::Error("settings store " + path + " cannot be opened (" + error + ")");
+  if (rc == SQLITE_OK && loaded.foreign) {
+    std::string aside;
+    if (!ReplaceForeign(path, loaded.values, aside, error)) {
+      KeptInMemory(path, "holds a table of another shape that cannot be converted (" + LogText(error) + ")");
       return nullptr;
     }
-    const std::string aside = AsideName(path);
-    std::string moveError;
-    if (!MoveAside(path, aside, moveError)) {
-      Log::Error("settings store " + path + " cannot be read (" + error + ") nor moved aside (" + moveError + ")");
-      return nullptr;
-    }
-    Log::Warning("settings store " + path + " cannot be read (" + error + "); moved it to " + aside +
-                 " and started a fresh store");
-    error.clear();
+    Log::Warning("settings store " + shown + " held a table of another shape; its " +
+                 std::to_string(loaded.values.size()) + " readable settings were carried into a fresh store and " +
+                 "the old file is kept as " + LogText(aside, 1024));
+    loaded = {};
     rc = TryOpen(path, loaded, error);
-    if (rc != SQLITE_OK) {
-      Log::Error("settings store " + path + " cannot be created (" + error + ")");
+    if (rc == SQLITE_OK && loaded.foreign) {
+      KeptInMemory(path, "cannot be converted");
       return nullptr;
     }
   }
-  if (sqlite3_db_readonly(loaded.db, "main") == 1)
-    Log::Warning("settings store " + path + " is read-only; changed settings will not be kept");
-  return std::shared_ptr<SqliteSettingsStore>(
+  if (rc != SQLITE_OK) {
+    if (!IsBroken(rc) || !store_files::Exists(path)) {
+      KeptInMemory(path, "cannot be opened (" + LogText(error) + ")");
+      return nullptr;
+    }
+    const std::string aside = store_files::AsideName(path, "broken");
+    std::string moveError;
+    if (!store_files::MoveAside(path, aside, moveError)) {
+      KeptInMemory(path, "cannot be read (" + LogText(error) + ") nor moved aside (" + LogText(moveError) + ")");
+      return nullptr;
+    }
+    Log::Warning("settings store " + shown + " cannot be read (" + LogText(error) + "); moved it to " +
+                 LogText(aside, 1024) + " and started a fresh store");
+    error.clear();
+    rc = TryOpen(path, loaded, error);
+    if (rc != SQLITE_OK || loaded.foreign) {
+      Log::Warning("settings store " + shown + " cannot be created (" + LogText(error) +
+                   "); this run keeps its settings in memory only");
+      return nullptr;
+    }
+  }
+  auto store = std::shared_ptr<SqliteSettingsStore>(
       new SqliteSettingsStore(path, loaded.db, std::move(loaded.statements), std::move(loaded.values)));
+  if (sqlite3_db_readonly(store->db_, "main") == 1) {
+    Log::Warning("settings store " + shown + " is read-only; changed settings will not be kept");
+    store->saveFailing_ = true;  // already said: saves stay quiet
+  }
+  return store;
+}
+
+std::shared_ptr<SettingsStore> OpenSettingsStore(const std::string& path) {
+  if (auto store = SqliteSettingsStore::Open(path)) return store;
+  return std::make_shared<MemorySettingsStore>();
 }
 
 SqliteSettingsStore::SqliteSettingsStore(std::string path, sqlite3* db, std::unique_ptr<Statements> statements,
@@ -250,12 +399,19 @@ bool SqliteSettingsStore::Save() {
   if (pending_.empty() && !clearPending_) return true;
   if (!WritePending()) {
     const std::string error = sqlite3_errmsg(db_);
-    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    Log::Error("settings store " + path_ + ": save failed (" + error + "); the changes are kept for the next save");
+    if (!sqlite3_get_autocommit(db_)) Exec(db_, "ROLLBACK");
+    // One line when saving starts to fail, not one per save while it goes on.
+    if (!saveFailing_) {
+      Log::Warning("settings store " + LogText(path_, 1024) + ": saving failed (" + LogText(error) +
+                   "); the changes are kept and saved again with the next save");
+      saveFailing_ = true;
+    }
     return false;
   }
+  if (saveFailing_) Log::Info("settings store " + LogText(path_, 1024) + ": saving works again");
   pending_.clear();
   clearPending_ = false;
+  saveFailing_ = false;
   return true;
 }
 
@@ -266,21 +422,16 @@ bool SqliteSettingsStore::WritePending() {
     sqlite3_clear_bindings(statement);
     return rc == SQLITE_DONE;
   };
-  auto bind = [](sqlite3_stmt* statement, int index, const std::string& text) {
-    return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8) ==
-           SQLITE_OK;
-  };
-
-  if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+  if (Exec(db_, "BEGIN IMMEDIATE") != SQLITE_OK) return false;
   if (clearPending_ && !run(statements_->clear)) return false;
   for (const auto& [key, value] : pending_) {
     sqlite3_stmt* statement = value ? statements_->upsert : statements_->erase;
-    if (!bind(statement, 1, key) || (value && !bind(statement, 2, *value)) || !run(statement)) {
+    if (!Bind(statement, 1, key) || (value && !Bind(statement, 2, *value)) || !run(statement)) {
       sqlite3_clear_bindings(statement);
       return false;
     }
   }
-  return sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+  return Exec(db_, "COMMIT") == SQLITE_OK;
 }
 
 }  // namespace engine

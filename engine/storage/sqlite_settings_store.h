@@ -19,11 +19,14 @@ namespace engine {
 
 class SqliteSettingsStore : public SettingsStore {
  public:
-  // Opens (or creates) the store at `path` and loads it into memory. A file
-  // that is not a database, is corrupt or has an unreadable table is renamed
-  // to "<path>.broken-<UTC time>" (with a warning) and a fresh store is
-  // started in its place. Returns nullptr when no store can be opened at all;
-  // the caller then keeps its settings in memory.
+  // Opens (or creates) the store at `path` and loads it into memory.
+  // - A file SQLite finds corrupt, or not a database, is renamed to
+  //   "<path>.broken-<UTC time>" and a fresh store starts in its place.
+  // - A sound database whose table is not ours has its readable rows carried
+  //   into a fresh store; the old file keeps the name "<path>.foreign-<UTC time>".
+  // - Any other failure (locked, full disk, I/O error, read-only with a journal
+  //   to replay) leaves the file untouched and returns nullptr; the caller
+  //   then keeps its settings in memory. Each case logs one warning.
   static std::shared_ptr<SqliteSettingsStore> Open(const std::string& path);
 
   ~SqliteSettingsStore() override;
@@ -36,7 +39,8 @@ class SqliteSettingsStore : public SettingsStore {
   void DeleteKey(const std::string& key) override;
   void DeleteAll() override;
   // Writes the changes made since the last successful Save in one
-  // transaction. On failure the changes stay pending for the next Save.
+  // transaction. On failure the changes stay pending for the next Save; the
+  // first failure of a run of them logs a warning, a success after them a line.
   bool Save() override;
 
   const std::string& path() const { return path_; }
@@ -55,6 +59,11 @@ class SqliteSettingsStore : public SettingsStore {
   // Changes not yet on disk: a value to write, or nullopt for a delete.
   std::map<std::string, std::optional<std::string>> pending_;
   bool clearPending_ = false;  // DeleteAll since the last Save
+  bool saveFailing_ = false;   // the last Save failed, and said so
 };
+
+// The store at `path`, or one in memory (after SqliteSettingsStore::Open's
+// warning) when no file can be used, so the game always starts.
+std::shared_ptr<SettingsStore> OpenSettingsStore(const std::string& path);
 
 }  // namespace engine

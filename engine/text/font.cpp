@@ -2,11 +2,10 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <unordered_map>
 #include <vector>
@@ -72,24 +71,44 @@ struct Font::Face {
 
 Font::~Font() = default;
 
-std::string Font::FindFontFile(const std::string& fileName) {
-  namespace fs = std::filesystem;
-  std::vector<fs::path> dirs = {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts", "/usr/local/share/fonts"};
-  if (const char* home = std::getenv("HOME"); home && *home) {
-    dirs.emplace_back(fs::path(home) / ".local/share/fonts");
-    dirs.emplace_back(fs::path(home) / ".fonts");
-  }
-  std::error_code ec;
-  for (const auto& dir : dirs)
-    if (fs::is_regular_file(dir / fileName, ec)) return (dir / fileName).string();
-  for (const auto& dir : dirs) {
-    if (!fs::is_directory(dir, ec)) continue;
-    for (auto it = fs::recursive_directory_iterator(dir, fs::directory_options::skip_permission_denied, ec);
-         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-      if (it->path().filename() == fileName) return it->path().string();
+std::string Font::FindFamilyFile(const std::string& family, FontStyle style, bool orSubstitute, std::string* found) {
+  static const bool ready = FcInit() == FcTrue;
+  if (!ready) return {};
+  const bool bold = style == FontStyle::Bold || style == FontStyle::BoldAndItalic;
+  const bool italic = style == FontStyle::Italic || style == FontStyle::BoldAndItalic;
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+  FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+  FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+  FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+  FcPatternDestroy(pattern);
+  if (!match) return {};
+  std::string path;
+  FcChar8* file = nullptr;
+  FcChar8* matchedFamily = nullptr;
+  int weight = 0, slant = 0;
+  FcBool scalable = FcFalse;
+  if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch &&
+      FcPatternGetString(match, FC_FAMILY, 0, &matchedFamily) == FcResultMatch &&
+      FcPatternGetBool(match, FC_SCALABLE, 0, &scalable) == FcResultMatch && scalable) {
+    const std::string got = reinterpret_cast<const char*>(matchedFamily);
+    FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
+    FcPatternGetInteger(match, FC_SLANT, 0, &slant);
+    // Fontconfig always offers something: a face of another family, or the
+    // regular face for a bold one, is no face of that family and style.
+    const bool sameFamily = SDL_strcasecmp(got.c_str(), family.c_str()) == 0;
+    const bool sameStyle = (weight >= FC_WEIGHT_DEMIBOLD) == bold && (slant != FC_SLANT_ROMAN) == italic;
+    if ((sameFamily && sameStyle) || orSubstitute) {
+      path = reinterpret_cast<const char*>(file);
+      if (found) *found = got;
     }
   }
-  return {};
+  FcPatternDestroy(match);
+  return path;
 }
 
 std::shared_ptr<Font> Font::FromFiles(const std::string& name, const std::string& regular, const std::string& bold,
@@ -125,18 +144,20 @@ std::shared_ptr<Font> Font::FromFiles(const std::string& name, const std::string
 
 std::shared_ptr<Font> Font::Default() {
   static const std::shared_ptr<Font> font = [] {
-    const std::string regular = FindFontFile("DejaVuSans.ttf");
-    if (regular.empty()) {
-      Log::Error("Font: DejaVuSans.ttf not found (install fonts-dejavu-core); texts are not drawn");
-      return std::shared_ptr<Font>();
+    std::string family;
+    const std::string regular = FindFamilyFile(kDefaultFamily, FontStyle::Normal, true, &family);
+    std::shared_ptr<Font> made;
+    if (!regular.empty()) {
+      if (SDL_strcasecmp(family.c_str(), kDefaultFamily) != 0)
+        Log::Warning(std::string("Font: ") + kDefaultFamily + " not found, using " + family + " (install " +
+                     kDefaultPackage + ")");
+      made = FromFiles(family, regular, FindFamilyFile(family, FontStyle::Bold),
+                       FindFamilyFile(family, FontStyle::Italic), FindFamilyFile(family, FontStyle::BoldAndItalic));
     }
-    const std::filesystem::path dir = std::filesystem::path(regular).parent_path();
-    auto sibling = [&](const char* file) {
-      std::error_code ec;
-      return std::filesystem::is_regular_file(dir / file, ec) ? (dir / file).string() : std::string();
-    };
-    return FromFiles("DejaVu Sans", regular, sibling("DejaVuSans-Bold.ttf"), sibling("DejaVuSans-Oblique.ttf"),
-                     sibling("DejaVuSans-BoldOblique.ttf"));
+    if (!made)
+      Log::Error(std::string("no usable font: fontconfig finds neither ") + kDefaultFamily +
+                 " nor a font in its place; install Debian's " + kDefaultPackage);
+    return made;
   }();
   return font;
 }

@@ -21,17 +21,23 @@ class Font {
   Font(const Font&) = delete;
   Font& operator=(const Font&) = delete;
 
-  // DejaVu Sans from fonts-dejavu-core, looked for in the usual font folders.
+  // DejaVu Sans (Debian's fonts-dejavu-core), found through fontconfig; the
+  // sans face fontconfig offers instead when it is missing. Null, with a log
+  // line naming the package, when there is no usable font at all.
   static std::shared_ptr<Font> Default();
+  static constexpr const char* kDefaultFamily = "DejaVu Sans";
+  static constexpr const char* kDefaultPackage = "fonts-dejavu-core";
   // A family from files; empty paths for the styled faces fall back to the
   // regular face drawn bold or slanted by SDL2_ttf. Null when the regular face
   // cannot be opened (with a log line).
   static std::shared_ptr<Font> FromFiles(const std::string& name, const std::string& regular,
                                          const std::string& bold = {}, const std::string& italic = {},
                                          const std::string& boldItalic = {});
-  // The file of a font by its file name, searched in the font folders; empty when
-  // none is found.
-  static std::string FindFontFile(const std::string& fileName);
+  // The file of a family's face in that style, as fontconfig finds it. Empty
+  // when fontconfig has no face of that family and style; with `orSubstitute`
+  // the face fontconfig offers in its place is taken (its family in `found`).
+  static std::string FindFamilyFile(const std::string& family, FontStyle style, bool orSubstitute = false,
+                                    std::string* found = nullptr);
 
   const std::string& name() const { return name_; }
 

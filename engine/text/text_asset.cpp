@@ -19,4 +19,6 @@ std::optional<std::string> TextAssets::Find(const std::string& path) {
   return it->second;
 }
 
+void TextAssets::Clear() { Registry().clear(); }
+
 }  // namespace engine

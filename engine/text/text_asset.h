@@ -13,6 +13,8 @@ class TextAssets {
   static void Register(const std::string& path, std::string text);
   // The text filed under `path`, or none.
   static std::optional<std::string> Find(const std::string& path);
+  // Forgets every filed text (tests start from none).
+  static void Clear();
 };
 
 }  // namespace engine

@@ -7,93 +7,11 @@
 
 #include "engine/app/log.h"
 #include "engine/render/material.h"
+#include "engine/text/rich_text.h"
 
 namespace engine {
 
 namespace {
-
-// Decodes one UTF-8 character at `i`, advancing it; malformed bytes read as U+FFFD.
-uint32_t NextCodepoint(const std::string& s, size_t& i) {
-  const auto byte = [&](size_t k) { return static_cast<uint8_t>(s[k]); };
-  const uint8_t b0 = byte(i);
-  int extra = 0;
-  uint32_t cp = 0;
-  if (b0 < 0x80) {
-    ++i;
-    return b0;
-  } else if ((b0 & 0xE0) == 0xC0) {
-    extra = 1;
-    cp = b0 & 0x1F;
-  } else if ((b0 & 0xF0) == 0xE0) {
-    extra = 2;
-    cp = b0 & 0x0F;
-  } else if ((b0 & 0xF8) == 0xF0) {
-    extra = 3;
-    cp = b0 & 0x07;
-  } else {
-    ++i;
-    return 0xFFFD;
-  }
-  if (i + static_cast<size_t>(extra) >= s.size()) {
-    i = s.size();
-    return 0xFFFD;
-  }
-  for (int k = 1; k <= extra; ++k) {
-    const uint8_t b = byte(i + static_cast<size_t>(k));
-    if ((b & 0xC0) != 0x80) {
-      i += static_cast<size_t>(k);
-      return 0xFFFD;
-    }
-    cp = (cp << 6) | (b & 0x3F);
-  }
-  i += static_cast<size_t>(extra) + 1;
-  return cp;
-}
-
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-bool ParseColor(std::string v, Color& out) {
-  if (!v.empty() && (v.front() == '"' || v.front() == '\'')) v = v.substr(1, v.size() >= 2 ? v.size() - 2 : 0);
-  if (!v.empty() && v[0] == '#') {
-    std::string h = v.substr(1);
-    for (char c : h)
-      if (HexDigit(c) < 0) return false;
-    if (h.size() == 3 || h.size() == 4) {
-      std::string wide;
-      for (char c : h) wide += {c, c};
-      h = wide;
-    }
-    if (h.size() != 6 && h.size() != 8) return false;
-    auto pair = [&](size_t k) { return static_cast<uint8_t>(HexDigit(h[k]) * 16 + HexDigit(h[k + 1])); };
-    out = Color::FromBytes(pair(0), pair(2), pair(4), h.size() == 8 ? pair(6) : 255);
-    return true;
-  }
-  static const struct {
-    const char* name;
-    Color color;
-  } kNames[] = {{"black", {0, 0, 0, 1}},       {"blue", {0, 0, 1, 1}},         {"green", {0, 0.5f, 0, 1}},
-                {"orange", {1, 0.5f, 0, 1}},   {"purple", {0.63f, 0.13f, 0.94f, 1}}, {"red", {1, 0, 0, 1}},
-                {"white", {1, 1, 1, 1}},       {"yellow", {1, 1, 0, 1}},       {"grey", {0.5f, 0.5f, 0.5f, 1}},
-                {"gray", {0.5f, 0.5f, 0.5f, 1}}, {"cyan", {0, 1, 1, 1}},        {"magenta", {1, 0, 1, 1}}};
-  for (const auto& n : kNames)
-    if (v == n.name) {
-      out = n.color;
-      return true;
-    }
-  return false;
-}
-
-bool ParseNumber(const std::string& v, float& out) {
-  if (v.empty()) return false;
-  char* end = nullptr;
-  out = std::strtof(v.c_str(), &end);
-  return end && *end == '\0';
-}
 
 FontStyle WithBold(FontStyle s, bool on) {
   const int v = (static_cast<int>(s) & ~1) | (on ? 1 : 0);
@@ -177,16 +95,16 @@ void TextMesh::Layout() const {
         float number = 0.0f;
         if (tag == "color") {
           Color c;
-          if ((known = ParseColor(value, c))) colors.push_back(c);
+          if ((known = ParseRichColor(value, c))) colors.push_back(c);
         } else if (tag == "/color") {
           if (!colors.empty()) colors.pop_back();
         } else if (tag == "size") {
           const float current = sizes.empty() ? 1.0f : sizes.back();
-          if (!value.empty() && value.back() == '%' && ParseNumber(value.substr(0, value.size() - 1), number)) {
+          if (!value.empty() && value.back() == '%' && ParseRichNumber(value.substr(0, value.size() - 1), number)) {
             sizes.push_back(number / 100.0f);
-          } else if (!value.empty() && (value[0] == '+' || value[0] == '-') && ParseNumber(value, number)) {
+          } else if (!value.empty() && (value[0] == '+' || value[0] == '-') && ParseRichNumber(value, number)) {
             sizes.push_back(std::max(0.0f, current + number / static_cast<float>(baseSize)));
-          } else if (ParseNumber(value, number)) {
+          } else if (ParseRichNumber(value, number)) {
             sizes.push_back(std::max(0.0f, number / static_cast<float>(baseSize)));
           } else {
             known = false;
@@ -196,7 +114,7 @@ void TextMesh::Layout() const {
         } else if (tag == "voffset") {
           std::string v = value;
           if (v.size() > 2 && v.substr(v.size() - 2) == "em") v.resize(v.size() - 2);
-          if ((known = ParseNumber(v, number))) offsets.push_back(number);
+          if ((known = ParseRichNumber(v, number))) offsets.push_back(number);
         } else if (tag == "/voffset") {
           if (!offsets.empty()) offsets.pop_back();
         } else if (tag == "b" || tag == "/b") {

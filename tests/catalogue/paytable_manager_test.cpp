@@ -16,6 +16,7 @@
 #include "presentation/screen_orientation_manager.h"
 #include "tests/support/msg_spy.h"
 #include "tests/support/test_world.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -75,15 +76,13 @@ std::string Join(const std::vector<std::string>& cells) {
 class PaytableManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::Log::SetSink([this](engine::LogLevel, std::string_view line) { log.emplace_back(line); });
-    world.scene().CreateObject("PostMan")->AddComponent<PostMan>();
+    world.postMan();
     world.scene().CreateObject("Data")->AddComponent<Data>();
     stakes = world.scene().CreateObject("Stakes")->AddComponent<FakeStakes>();
     spy = world.scene().CreateObject("spy")->AddComponent<MsgSpy>();
     manager = world.scene().CreateObject("PaytableManager")->AddComponent<PaytableManager>();
     world.Frame();
   }
-  void TearDown() override { engine::Log::SetSink({}); }
 
   RecordingView* AddView(const std::string& name) {
     engine::Scene::BuildScope scope(world.scene());
@@ -101,14 +100,10 @@ class PaytableManagerTest : public ::testing::Test {
     PostMan::instance->SendMessage("MasterCardReady");
     world.Frames(2);
   }
-  int LogLines(const std::string& part) const {
-    int n = 0;
-    for (const std::string& line : log) n += line.find(part) != std::string::npos;
-    return n;
-  }
+  int LogLines(const std::string& part) const { return log.CountContaining(part); }
 
   testing_support::TestWorld world;
-  std::vector<std::string> log;
+  testing_support::LogCapture log;
   FakeStakes* stakes = nullptr;
   MsgSpy* spy = nullptr;
   PaytableManager* manager = nullptr;
@@ -327,7 +322,6 @@ TEST_F(PaytableManagerTest, WithTheApplicationFlowPaytableUpdateFollowsItsState)
   PostMan::instance->SendMessage("PaytableUpdate");
   world.Frame();
   EXPECT_EQ(manager->GetWinAmount("Flush", 5), 50);
-  Game::instance = nullptr;
 }
 
 TEST_F(PaytableManagerTest, ViewsRegisterByName) {

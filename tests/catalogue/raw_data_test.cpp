@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "catalogue/hand_info_table.h"
+#include "tests/catalogue/catalogue_reference.h"
 
 namespace {
 
@@ -49,34 +51,70 @@ TEST(RawDataTest, PayTablesAreWellFormedAndNameOnlyKnownHands) {
   EXPECT_EQ(HandInfoTable::handsInfoList().size(), 27u);
 }
 
-TEST(RawDataTest, PayTableCellsThatAreNotMultiplesStayAsTheyAre) {
-  struct Cell {
-    const char* game;
-    const char* win;
-    int coins;
-    const char* pay;
-  };
-  const Cell cells[] = {
-      {"Jacks Or Better", "Royal Flush", 5, "4000"},
-      {"Jacks Or Better", "Flush", 5, "35"},
-      {"Tens Or Better", "Royal Flush", 3, "2000"},
-      {"Tens Or Better", "Royal Flush", 5, "4000"},
-      {"Aces And Faces", "Royal Flush", 5, "4000"},
-      {"Joker Poker", "Natural Royal Flush", 5, "5000"},
-      {"Deuces Wild", "5 of a kind", 5, "80"},
-      {"Deuces Wild", "Straight Flush", 5, "70"},
-      {"Deuces Wild Bonus", "Natural Royal Flush", 5, "4000"},
-      {"Loose Deuces", "4 Deuces", 5, "2500"},
-      {"All American", "Straight", 1, "8"},
-      {"Double Double Bonus", "4 Aces w/2, 3, 4", 4, "1600"},
-  };
-  for (const Cell& c : cells) {
-    const std::vector<std::string>& table = *RawData::GetPaytable(c.game);
-    size_t line = 0;
-    while (line < table.size() && table[line] != c.win) line += 6;
-    ASSERT_LT(line, table.size()) << c.game << " " << c.win;
-    EXPECT_EQ(table[line + static_cast<size_t>(c.coins)], c.pay) << c.game << " " << c.win;
+// The whole catalogue against the reference copied from the design: every pay
+// cell in line order, the rank lists, the colours and the help texts.
+TEST(RawDataTest, EveryGameIsAsWrittenDown) {
+  using catalogue_reference::kGames;
+  std::vector<std::string> names;
+  for (const auto& game : kGames) names.push_back(game.name);
+  ASSERT_EQ(RawData::GetGameNameList(), names);
+
+  size_t mostLines = 0;
+  for (const auto& game : kGames) {
+    SCOPED_TRACE(game.name);
+    const std::vector<std::string>* table = RawData::GetPaytable(game.name);
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->size(), game.lines.size() * 6);
+    std::vector<std::string> wins;
+    for (size_t line = 0; line < game.lines.size(); ++line) {
+      const auto& expected = game.lines[line];
+      EXPECT_EQ((*table)[line * 6], expected.win) << "line " << line;
+      for (size_t coins = 1; coins <= 5; ++coins)
+        EXPECT_EQ((*table)[line * 6 + coins], expected.pays[coins - 1])
+            << "line " << line << " (" << expected.win << "), " << coins << " coins";
+      wins.push_back(expected.win);
+    }
+    EXPECT_EQ(RawData::GetWinNameList(game.name), wins);
+    mostLines = std::max(mostLines, game.lines.size());
+
+    ASSERT_NE(RawData::GetCardSet(game.name), nullptr);
+    EXPECT_EQ(*RawData::GetCardSet(game.name), game.ranks);
+
+    const engine::Color expectedColor{static_cast<float>(game.rgb[0]) / 255.0f,
+                                      static_cast<float>(game.rgb[1]) / 255.0f,
+                                      static_cast<float>(game.rgb[2]) / 255.0f, 1.0f};
+    EXPECT_EQ(RawData::GetColor(game.name), expectedColor);
+
+    std::string help;
+    for (const std::string& line : game.helpLines) help += (help.empty() ? "" : "\n") + line;
+    if (game.helpEndsWithLineFeed) help += '\n';
+    ASSERT_NE(RawData::GetHelpText(game.name), nullptr);
+    EXPECT_EQ(*RawData::GetHelpText(game.name), std::vector<std::string>{help});
   }
+  EXPECT_EQ(RawData::GetHighestWinNameCount(), static_cast<int>(mostLines));
+}
+
+// The 27 hands in their stored order, every entry as written down; together the
+// pay tables name exactly these hands.
+TEST(RawDataTest, EveryHandIsAsWrittenDown) {
+  using catalogue_reference::kHands;
+  const HandInfoTable::Table& hands = HandInfoTable::handsInfoList();
+  ASSERT_EQ(hands.size(), kHands.size());
+  std::set<std::string> handNames;
+  for (size_t i = 0; i < kHands.size(); ++i) {
+    const auto& expected = kHands[i];
+    SCOPED_TRACE(expected.name);
+    EXPECT_EQ(hands[i].first, expected.name) << "entry " << i;
+    const HandInfoTable::Record& record = hands[i].second;
+    EXPECT_EQ(record[HandInfoTable::kText], expected.text);
+    EXPECT_EQ(record[HandInfoTable::kCards], expected.cards);
+    EXPECT_EQ(record[HandInfoTable::kWinningCards], std::vector<std::string>{expected.winningCards});
+    handNames.insert(expected.name);
+  }
+  std::set<std::string> paid;
+  for (const auto& game : catalogue_reference::kGames)
+    for (const auto& line : game.lines) paid.insert(line.win);
+  EXPECT_EQ(paid, handNames);
 }
 
 TEST(RawDataTest, LookupsByName) {

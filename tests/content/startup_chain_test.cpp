@@ -43,7 +43,6 @@ class StartedGame : public ::testing::Test {
     spy = world.scene().CreateObject("spy")->AddComponent<MsgSpy>();
   }
 
-  void TearDown() override { engine::Screen::Reset(); }
 
   bool RunUntil(const std::function<bool()>& done, int maxFrames) {
     for (int i = 0; i < maxFrames; ++i) {

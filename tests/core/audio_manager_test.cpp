@@ -2,8 +2,13 @@
 // the synthesized clips of the "Audio" folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "catalogue/hand_info_table.h"
 #include "content/sounds.h"
 #include "core/audio_manager.h"
 #include "core/post_man.h"
@@ -15,11 +20,77 @@ namespace {
 using brassmoor::AudioManager;
 using brassmoor::PostMan;
 
+// The volume table, row by row as the design gives it.
+const std::vector<std::pair<std::string, float>> kVolumes{
+    {"success_light_01", 0.1f},
+    {"soft_lose_01", 0.3f},
+    {"success_elegant_12", 0.25f},
+    {"short_flourish_09", 0.3f},
+    {"playful_navigation_09", 0.3f},
+    {"slot_machine_win_24", 0.3f},
+    {"slot_machine_jackpot_win", 0.3f},
+    {"slot_machine_win_20", 0.3f},
+    {"69683__pelvin__coinso2", 0.3f},
+    {"score_counter_14", 0.5f},
+    {"220212__chimtown__ping-bing", 0.1f},
+    {"0028_various_ui_11", 0.5f},
+    {"nice_nav_07", 0.2f},
+    {"nice_nav_08", 0.1f},
+    {"0028_slot_machine_ui_18", 0.5f},
+    {"UI_Click_Aftertap_mono", 0.25f},
+    {"UI_Click_Cut_mono", 0.25f},
+    {"UI_Animate_Noise_Glide_Appear_stereo", 0.1f},
+    {"UI_Animate_Noise_Glide_Disappear_stereo", 0.1f},
+    {"0028_slot_machine_ui_jackpot_05", 1.0f},
+    {"0028_slot_machine_ui_jackpot_17", 1.0f},
+    {"0028_slot_machine_ui_jackpot_13", 1.0f},
+    {"0028_slot_machine_ui_08", 0.5f},
+    {"0028_slot_machine_ui_19", 0.5f},
+    {"0028_slot_machine_ui_07", 0.5f},
+    {"0028_slot_machine_ui_28", 0.5f},
+    {"0028_slot_machine_ui_09", 0.5f},
+    {"0028_slot_machine_ui_04", 0.5f},
+    {"0028_slot_machine_ui_30", 0.25f},
+    {"0028_slot_machine_ui_25", 0.25f},
+    {"UI_Toggle_Clean_Deep_Disable_stereo", 0.05f},
+    {"THUD_Bright_01_mono", 0.125f},
+    {"0028_card_foley_04", 0.25f},
+    {"0028_card_foley_08", 0.5f},
+};
+
+// The win-sound table: hand name to clip, row by row.
+const std::vector<std::pair<std::string, std::string>> kWinSounds{
+    {"Royal Flush", "0028_slot_machine_ui_jackpot_05"},
+    {"Natural Royal Flush", "0028_slot_machine_ui_jackpot_05"},
+    {"Deuces Royal Flush", "0028_slot_machine_ui_jackpot_17"},
+    {"Joker Royal Flush", "0028_slot_machine_ui_jackpot_17"},
+    {"4 Aces w/2, 3, 4", "0028_slot_machine_ui_jackpot_13"},
+    {"4 Deuces plus A", "0028_slot_machine_ui_jackpot_13"},
+    {"4 of 2, 3 or 4 w/A-4", "0028_slot_machine_ui_08"},
+    {"4 Aces", "0028_slot_machine_ui_08"},
+    {"4 Deuces", "0028_slot_machine_ui_19"},
+    {"5 Aces", "0028_slot_machine_ui_07"},
+    {"5 of 3, 4, 5", "0028_slot_machine_ui_07"},
+    {"5 of 6 thru Kings", "0028_slot_machine_ui_07"},
+    {"5 of a kind", "0028_slot_machine_ui_07"},
+    {"Straight Flush", "0028_slot_machine_ui_28"},
+    {"4 of a kind", "0028_slot_machine_ui_09"},
+    {"4 of 2, 3 or 4", "0028_slot_machine_ui_04"},
+    {"4 of 5 thru Kings", "0028_slot_machine_ui_04"},
+    {"4 of J, Q or K", "0028_slot_machine_ui_04"},
+    {"4 of 2 thru 10", "0028_slot_machine_ui_04"},
+    {"Full House", "0028_slot_machine_ui_30"},
+    {"Flush", "0028_slot_machine_ui_25"},
+};
+
+// What a drawn win plays for a hand the win-sound table does not list.
+const std::string kOtherWinSound = "220212__chimtown__ping-bing";
+
 class AudioManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     content::RegisterSounds();
-    world.scene().CreateObject("PostMan")->AddComponent<PostMan>();
+    world.postMan();
     audio = world.scene().CreateObject("AudioManager")->AddComponent<AudioManager>();
     world.Frame();
   }
@@ -67,7 +138,8 @@ TEST_F(AudioManagerTest, MessagesPlayTheirClips) {
 }
 
 TEST_F(AudioManagerTest, ClipsPlayAtTheTableVolumes) {
-  for (const auto& [clip, volume] : AudioManager::soundNames) {
+  EXPECT_EQ(AudioManager::soundNames, kVolumes) << "the manager's own table, row by row";
+  for (const auto& [clip, volume] : kVolumes) {
     audio->PlaySound(clip, AudioManager::ONCE);
     world.Frame();
     const auto* play = mixer().LastPlay(clip);
@@ -141,24 +213,19 @@ TEST_F(AudioManagerTest, PlayTimesOnceLoopOrCut) {
 }
 
 TEST_F(AudioManagerTest, DrawnWinsPickTheirJingle) {
-  struct Case {
-    const char* hand;
-    int amount;
-    const char* clip;
-  } cases[] = {{"Jacks or Better", 5, "220212__chimtown__ping-bing"},
-               {"Full House", 5, "0028_slot_machine_ui_30"},
-               {"Royal Flush", 4000, "0028_slot_machine_ui_jackpot_05"},
-               {"4 Deuces", 200, "0028_slot_machine_ui_19"},
-               {"Full House", 0, nullptr},
-               {"", 5, nullptr}};
-  for (const auto& c : cases) {
-    audio->PlayDrawWinSound(c.hand, c.amount);
+  EXPECT_EQ(AudioManager::xList, kWinSounds) << "the manager's own table, row by row";
+  // Every hand the catalogue knows: its row's clip, or the common one.
+  for (const auto& [hand, record] : brassmoor::HandInfoTable::handsInfoList()) {
+    const auto row = std::find_if(kWinSounds.begin(), kWinSounds.end(), [&](const auto& r) { return r.first == hand; });
+    const std::string expected = row != kWinSounds.end() ? row->second : kOtherWinSound;
+    audio->PlayDrawWinSound(hand, 5);
     world.Frame();
-    const auto played = Played();
-    if (c.clip)
-      EXPECT_EQ(played, std::vector<std::string>{c.clip}) << c.hand;
-    else
-      EXPECT_TRUE(played.empty()) << c.hand << " " << c.amount;
+    EXPECT_EQ(Played(), std::vector<std::string>{expected}) << hand;
+  }
+  for (const auto& [hand, amount] : std::vector<std::pair<std::string, int>>{{"Full House", 0}, {"", 5}}) {
+    audio->PlayDrawWinSound(hand, amount);
+    world.Frame();
+    EXPECT_TRUE(Played().empty()) << hand << " " << amount;
   }
   EXPECT_TRUE(audio->winSoundName.empty()) << "a drawn win is not recorded";
 }
@@ -184,8 +251,8 @@ TEST(SoundContent, EveryNamedClipIsThereShortAndDistinct) {
     EXPECT_GT(peak, 3000) << clip->name() << " is silent";
   }
   EXPECT_EQ(names.size(), clips.size()) << "clip names are unique";
-  for (const auto& [clip, volume] : AudioManager::soundNames) EXPECT_TRUE(names.count(clip)) << clip;
-  for (const auto& [hand, clip] : AudioManager::xList) EXPECT_TRUE(names.count(clip)) << clip;
+  for (const auto& [clip, volume] : kVolumes) EXPECT_TRUE(names.count(clip)) << clip;
+  for (const auto& [hand, clip] : kWinSounds) EXPECT_TRUE(names.count(clip)) << clip;
   for (const char* other : {"0028_various_ui_10", "0028_slot_machine_ui_jackpot_01"})
     EXPECT_TRUE(names.count(other)) << other;
   // Distinct sounds: no two clips share their samples.

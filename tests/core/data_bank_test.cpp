@@ -74,7 +74,7 @@ TEST(BankWinClass, DoubleUpResultsAreClassedBySizeAndBet) {
 class BankTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    world.scene().CreateObject("PostMan")->AddComponent<PostMan>();
+    world.postMan();
     stakes = world.scene().CreateObject("BetManager")->AddComponent<FakeStakes>();
     spy = world.scene().CreateObject("spy")->AddComponent<MsgSpy>();
     data = world.scene().CreateObject("Data")->AddComponent<Data>();

@@ -22,7 +22,7 @@ class DataTest : public ::testing::Test {
  protected:
   // Builds the post man, the spy and Data ("Data": the bank key is "Data_score").
   Data* Start(bool facebook = false, bool paid = false) {
-    world.scene().CreateObject("PostMan")->AddComponent<PostMan>();
+    world.postMan();
     spy = world.scene().CreateObject("spy")->AddComponent<MsgSpy>();
     engine::GameObject* go = world.scene().CreateObject("Data");
     {
@@ -103,7 +103,7 @@ TEST(DataStart, NegativeOrUnreadableBankFallsBackToTheDefault) {
   for (const char* stored : {"-5", "12x"}) {
     testing_support::TestWorld fresh;
     fresh.store().SetString("Data_score", stored);
-    fresh.scene().CreateObject("PostMan")->AddComponent<PostMan>();
+    fresh.postMan();
     Data* d = fresh.scene().CreateObject("Data")->AddComponent<Data>();
     fresh.Frame();
     EXPECT_EQ(d->GetScore(), 25000) << stored;
@@ -286,7 +286,6 @@ TEST_F(DataTest, OrientationChangeRebuildsTheStageContainer) {
 
   Send("QuitGame");
   EXPECT_FALSE(data->gameContainer);
-  engine::Resources::Clear();
 }
 
 }  // namespace

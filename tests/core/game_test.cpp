@@ -29,7 +29,7 @@ class Flow : public ::testing::Test {
  protected:
   Flow() {
     engine::Scene& scene = world.scene();
-    scene.CreateObject("PostMan")->AddComponent<brassmoor::PostMan>();
+    world.postMan();
     analytics = scene.CreateObject("AnalyticsManager")->AddComponent<brassmoor::AnalyticsManager>();
     spy = scene.CreateObject("spy")->AddComponent<testing_support::MsgSpy>();
     engine::GameObject* cover = scene.CreateObject("blendeAll");
@@ -40,7 +40,6 @@ class Flow : public ::testing::Test {
     game->blendeAll = blende;
     world.Frame();
   }
-  ~Flow() override { engine::Application::ResetQuit(); }
 
   // Brings the flow to the selector as start-up does, without the real stage.
   void ReachMenu() {
@@ -167,7 +166,6 @@ TEST_F(Flow, TheLogoComesWithTheTileInPortraitAndFromThePortraitSheetOtherwise) 
   brassmoor::PostMan::instance->SendMessage("SelectGame_Joker Poker", tile);
   world.Frame();
   EXPECT_EQ(game->gameLogoSprite, tile);
-  engine::Resources::Clear();
 }
 
 TEST_F(Flow, OnlyTheDoubleUpPopupChangesTheState) {

@@ -12,6 +12,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "tests/support/test_world.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -152,10 +153,9 @@ TEST_F(NameSearchTest, NodeWithoutChildrenOrWithoutNodeFindsNothing) {
   EXPECT_EQ(Helpers::GetTransformByName(leaf, "", false, true), nullptr);
   EXPECT_TRUE(Helpers::GetTransformListByName(leaf, "", false, true).empty());
   EXPECT_TRUE(Helpers::GetTransformArrayByName(leaf, "", false, true).empty());
-  engine::Log::SetQuiet(true);
+  testing_support::LogCapture quiet;
   EXPECT_EQ(Helpers::GetTransformByName(nullptr, "label", true, true), nullptr);
   EXPECT_TRUE(Helpers::GetTransformListByName(nullptr, "label", true, true).empty());
-  engine::Log::SetQuiet(false);
 }
 
 class Marker : public engine::Component {
@@ -310,16 +310,12 @@ TEST(TreeSetters, ShowNamesWritesOnlyWhileDebugging) {
   TreeBuilder tree(world.scene());
   tree.Add("root", "root");
   tree.Add("child", "child", "root");
-  std::vector<std::string> lines;
-  engine::Log::SetSink([&](engine::LogLevel, std::string_view text) { lines.emplace_back(text); });
-  brassmoor::Data::isDebug = false;
+  testing_support::LogCapture log;
   Helpers::ShowNames(tree["root"]);
-  EXPECT_TRUE(lines.empty());
+  EXPECT_TRUE(log.lines.empty());
   brassmoor::Data::isDebug = true;
   Helpers::ShowNames(tree["root"]);
-  brassmoor::Data::isDebug = false;
-  engine::Log::SetSink({});
-  EXPECT_EQ(lines, (std::vector<std::string>{"root", "  child"}));
+  EXPECT_EQ(log.Texts(), (std::vector<std::string>{"root", "  child"}));
 }
 
 }  // namespace

@@ -15,11 +15,6 @@ using brassmoor::Orientation;
 
 class ScreenHelpersTest : public ::testing::Test {
  protected:
-  void SetUp() override { engine::Screen::Reset(); }
-  void TearDown() override {
-    engine::Screen::Reset();
-    engine::Application::isEditor = false;
-  }
   testing_support::TestWorld world;
 };
 

@@ -10,8 +10,9 @@
 #include "core/helpers.h"
 #include "engine/app/log.h"
 #include "engine/text/text_asset.h"
-#include "presentation/orientation.h"
+#include "core/orientation.h"
 #include "rewards/video_reward_type.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -23,17 +24,10 @@ using Parts = std::vector<std::string>;
 // Counts the warnings written while it lives, and keeps them off the console.
 class WarningCounter {
  public:
-  WarningCounter() {
-    engine::Log::SetQuiet(true);
-    engine::Log::SetSink([this](engine::LogLevel level, std::string_view) {
-      if (level == engine::LogLevel::Warning) ++count;
-    });
-  }
-  ~WarningCounter() {
-    engine::Log::SetSink({});
-    engine::Log::SetQuiet(false);
-  }
-  int count = 0;
+  int count() const { return log_.Count(engine::LogLevel::Warning); }
+
+ private:
+  testing_support::LogCapture log_;
 };
 
 struct SplitCase {
@@ -59,7 +53,7 @@ TEST(SplitString, TrimsThenSplitsAtTheSeparatorsFirstCharacter) {
     SCOPED_TRACE("'" + c.text + "' / '" + c.separator + "'");
     WarningCounter warnings;
     EXPECT_EQ(Helpers::SplitString(c.text, c.separator), c.expected);
-    EXPECT_EQ(warnings.count > 0, c.warns);
+    EXPECT_EQ(warnings.count() > 0, c.warns);
   }
 }
 
@@ -92,7 +86,7 @@ TEST(SplitStringToInt, AddsTheOffsetToEveryNumberAndAnswersBadPartsWithZero) {
     SCOPED_TRACE("'" + c.text + "' + " + std::to_string(c.offset));
     WarningCounter warnings;
     EXPECT_EQ(Helpers::SplitStringToInt(c.text, ",", c.offset), c.expected);
-    EXPECT_EQ(warnings.count > 0, c.warns);
+    EXPECT_EQ(warnings.count() > 0, c.warns);
   }
   WarningCounter warnings;
   EXPECT_EQ(Helpers::SplitStringToInt("12", "", 1), (std::vector<int32_t>{13}));
@@ -141,7 +135,7 @@ TEST(ReadTextDataToLines, SplitsAtLineBreaksOnly) {
   EXPECT_EQ(Helpers::ReadTextDataToLines("tests/helpers/empty"), (Parts{""}));
   WarningCounter warnings;
   EXPECT_TRUE(Helpers::ReadTextDataToLines("tests/helpers/missing").empty());
-  EXPECT_EQ(warnings.count, 1);
+  EXPECT_EQ(warnings.count(), 1);
 }
 
 TEST(ReadCSVData, StoresTheHeaderAsLabelsAndEveryLineUnderItsFirstPart) {
@@ -157,9 +151,9 @@ TEST(ReadCSVData, RepeatedKeysKeepTheFirstLine) {
   WarningCounter warnings;
   const Helpers::CsvData data = Helpers::ReadCSVData("tests/helpers/csv_dup", ";");
   EXPECT_EQ(data, (Helpers::CsvData{{"labels", {"h", "1"}}, {"foo", {"foo", "1"}}, {"", {""}}}));
-  EXPECT_EQ(warnings.count, 3);
+  EXPECT_EQ(warnings.count(), 3);
   EXPECT_TRUE(Helpers::ReadCSVData("tests/helpers/missing", ";").empty());
-  EXPECT_EQ(warnings.count, 4);
+  EXPECT_EQ(warnings.count(), 4);
 }
 
 TEST(GetDictionaryFromCSV, MapsTheHeaderToEveryFilledCell) {
@@ -167,7 +161,7 @@ TEST(GetDictionaryFromCSV, MapsTheHeaderToEveryFilledCell) {
   WarningCounter warnings;
   const Helpers::CsvDictionary dict = Helpers::GetDictionaryFromCSV("tests/helpers/dict");
   EXPECT_EQ(dict, (Helpers::CsvDictionary{{"r1", {{"a", "1"}}}, {"r2", {{"b", "2"}}}, {"r3", {{"a", "1"}, {"b", "2"}}}}));
-  EXPECT_EQ(warnings.count, 2);  // r3's extra parts, the second r1
+  EXPECT_EQ(warnings.count(), 2);  // r3's extra parts, the second r1
 }
 
 TEST(GetDictionaryFromCSVTable, KeepsTheHeaderLineAndMarksEmptyCells) {
@@ -177,7 +171,7 @@ TEST(GetDictionaryFromCSVTable, KeepsTheHeaderLineAndMarksEmptyCells) {
   EXPECT_EQ(table, (Helpers::CsvTable{{"id", {{"a", "a"}, {"b", "b"}}},
                                       {"r1", {{"a", "1"}, {"b", std::nullopt}}},
                                       {"r2", {{"a", std::nullopt}, {"b", "2"}}}}));
-  EXPECT_EQ(warnings.count, 0);
+  EXPECT_EQ(warnings.count(), 0);
 }
 
 TEST(TableReaders, RepeatedColumnsKeepTheFirstAndMissingResourcesGiveNothing) {
@@ -186,10 +180,10 @@ TEST(TableReaders, RepeatedColumnsKeepTheFirstAndMissingResourcesGiveNothing) {
   EXPECT_EQ(Helpers::GetDictionaryFromCSV("tests/helpers/cols"), (Helpers::CsvDictionary{{"r1", {{"a", "1"}}}}));
   EXPECT_EQ(Helpers::GetDictionaryFromCSVTable("tests/helpers/cols"),
             (Helpers::CsvTable{{"id", {{"a", "a"}}}, {"r1", {{"a", "1"}}}}));
-  EXPECT_EQ(warnings.count, 2);
+  EXPECT_EQ(warnings.count(), 2);
   EXPECT_TRUE(Helpers::GetDictionaryFromCSV("tests/helpers/missing").empty());
   EXPECT_TRUE(Helpers::GetDictionaryFromCSVTable("tests/helpers/missing").empty());
-  EXPECT_EQ(warnings.count, 4);
+  EXPECT_EQ(warnings.count(), 4);
 }
 
 }  // namespace

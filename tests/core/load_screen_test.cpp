@@ -26,7 +26,6 @@ class Overlay : public ::testing::Test {
                                         [](engine::Scene& s) { s.CreateObject("mainSceneRoot"); });
     brassmoor::SceneLoad::SetPreparation(LoadScreen::kMainScene, {[] {}, [] {}});
   }
-  ~Overlay() override { brassmoor::SceneLoad::ClearPreparation(); }
 
   LoadScreen* Make(int lamps) {
     engine::Scene& scene = world.scene();

@@ -46,7 +46,7 @@ class Ear : public MsgReceiver {
 
 class Harness {
  public:
-  Harness() { postMan = world.scene().CreateObject("PostMan")->AddComponent<PostMan>(); }
+  Harness() { postMan = &world.postMan(); }
 
   Ear* Add(const std::string& name) {
     Ear* ear = world.scene().CreateObject(name)->AddComponent<Ear>(&heard);
@@ -98,7 +98,7 @@ TEST(PostMan, WakesWithFiftyRecordsAndClearsItsInstanceWhenDestroyed) {
 TEST(PostMan, ShowsItsPoolOnTheOptionalDiagnosticText) {
   TestWorld world;
   auto* text = world.scene().CreateObject("txtPostMan")->AddComponent<engine::TextMesh>();
-  auto* postMan = world.scene().CreateObject("PostMan")->AddComponent<PostMan>();
+  auto* postMan = &world.postMan();
   EXPECT_EQ(postMan->debugTxt.get(), text);
   EXPECT_EQ(text->text, "postMan = 50");
   std::vector<std::string> heard;
@@ -323,6 +323,24 @@ TEST(PostMan, ReceiverDestroyedWithoutRemoveIsDroppedByTheNextMessage) {
   EXPECT_EQ(h.Take(), (Log{"C:m", "A:m"}));
   EXPECT_EQ(h.postMan->objList.size(), 2u);
   EXPECT_EQ(h.postMan->nameList, (Log{"A", "C"}));
+}
+
+TEST(PostMan, APassWithOnlyDestroyedReceiversDropsItsMessages) {
+  Harness h;
+  h.Register({"A", "B"});
+  h.world.scene().Destroy(&h["A"].gameObject());
+  h.world.scene().Destroy(&h["B"].gameObject());
+  h.world.Frame();
+  h.postMan->SendMessage("meantForTheDead");
+  h.world.Frame();
+  EXPECT_FALSE(h.AnyRecordActive()) << "the walk met only destroyed receivers and freed the record";
+  EXPECT_TRUE(h.postMan->objList.empty());
+  EXPECT_TRUE(h.postMan->nameList.empty());
+
+  h.Register({"C"});
+  h.postMan->SendMessage("next");
+  h.world.Frame();
+  EXPECT_EQ(h.Take(), (Log{"C:next"})) << "a newcomer never hears what was meant for the dead";
 }
 
 // What C does while it hears "m1": the receivers are A..E (registered in that

@@ -52,7 +52,7 @@ TEST(SceneUtilities, DontDestroyObjectSurvivesItsSceneBeingUnloaded) {
 
 TEST(SceneUtilities, RegisterGameContainerHandsTheContainerToData) {
   testing_support::TestWorld world;
-  world.scene().CreateObject("PostMan")->AddComponent<brassmoor::PostMan>();
+  world.postMan();
   auto* data = world.scene().CreateObject("Data")->AddComponent<brassmoor::Data>();
   auto* spy = world.scene().CreateObject("spy")->AddComponent<testing_support::MsgSpy>();
   engine::GameObject* container = world.scene().CreateObject("portrait");

@@ -3,9 +3,12 @@
 
 #include <clocale>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "core/data.h"
 #include "core/stashbook_manager.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -98,6 +101,27 @@ TEST_F(StoredValuesTest, SaveToDiskFlushesOnce) {
   StashbookManager::SaveToStashbook("x", 1);
   StashbookManager::SaveToDisk();
   EXPECT_EQ(world.store().saveCount, 1);
+}
+
+// A stored value reaches the log escaped and cut, whatever type reads it: a
+// line break inside it cannot forge a log line of its own.
+TEST_F(StoredValuesTest, UnreadableValuesAreLoggedEscapedAndCut) {
+  testing_support::LogCapture log;
+  const std::string forged = "7\n[error] settings store lost; bank reset" + std::string(5000, 'x');
+  world.store().SetString("Data_Bank\r", forged);
+  data.LoadFromStashbook("Data_Bank\r", 0);
+  data.LoadFromStashbook("Data_Bank\r", int64_t{0});
+  data.LoadFromStashbook("Data_Bank\r", false);
+  StashbookManager::LoadFromStashbook("Data_Bank\r", Decimal{1.0L});
+  const auto lines = log.Texts();
+  ASSERT_EQ(lines.size(), 4u);
+  for (const auto& line : lines) {
+    SCOPED_TRACE(line);
+    EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos);
+    EXPECT_NE(line.find("Data_Bank\\r = \"7\\n[error] settings store lost"), std::string::npos);
+    EXPECT_NE(line.find("(5041 bytes)"), std::string::npos);
+    EXPECT_LT(line.size(), 300u);
+  }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/app/log.h"
 #include "engine/sdl/sdl_mixer.h"
 #include "tests/support/test_world.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -29,14 +30,13 @@ std::shared_ptr<AudioClip> Tone(const std::string& name, float seconds, int rate
 class AudioTest : public ::testing::Test {
  protected:
   AudioTest() : world(8) {  // frames of 0.125 s, exact in binary
-    engine::Log::SetQuiet(true);
     source = world.scene().CreateObject("speaker")->AddComponent<AudioSource>();
     world.Frame();
   }
-  ~AudioTest() override { engine::Log::SetQuiet(false); }
   engine::AudioRecorder& audio() { return world.backend().audio(); }
 
   TestWorld world;
+  testing_support::LogCapture quiet;
   AudioSource* source = nullptr;
 };
 
@@ -124,9 +124,11 @@ TEST_F(AudioTest, DisabledSourcesDoNotPlayAndDisablingStops) {
 
 TEST(SdlMixerTest, PlaysStopsAndExpiresOnTheDummyDevice) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);  // tests never make a sound
-  engine::Log::SetQuiet(true);
-  auto mixer = engine::SdlMixer::Open();
-  engine::Log::SetQuiet(false);
+  std::shared_ptr<engine::SdlMixer> mixer;
+  {
+    testing_support::LogCapture quiet;
+    mixer = engine::SdlMixer::Open();
+  }
   if (!mixer) GTEST_SKIP() << "no audio device, not even the dummy one";
   const auto stereo = AudioClip::FromFloat("s", 22050, 2, std::vector<float>(22050 * 2 * 5, 0.1f));
   const auto voice = mixer->Play(stereo, 0.5f, false);

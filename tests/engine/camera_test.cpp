@@ -21,7 +21,6 @@ void ExpectNear(glm::vec3 a, glm::vec3 b, float eps = 1e-3f) {
 class CameraTest : public ::testing::Test {
  protected:
   void SetUp() override { engine::Screen::SetSize(1280, 720); }
-  void TearDown() override { engine::Screen::Reset(); }
 
   Camera* MakeCamera(glm::vec3 position, bool orthographic = true) {
     engine::GameObject* go = world.scene().CreateObject("Camera");

@@ -61,6 +61,35 @@ TEST_F(LifecycleTest, StartRunsBeforeFirstUpdateAndInactiveObjectsDoNotUpdate) {
   EXPECT_EQ(events.back(), "a.OnEnable");
 }
 
+// The order written beside Component's virtuals.
+TEST_F(LifecycleTest, TheDocumentedOrderFromAwakeToTeardown) {
+  using Events = std::vector<std::string>;
+  auto* go = world.scene().CreateObject("go");
+  go->SetActive(false);
+  go->AddComponent<Recorder>("a");
+  EXPECT_EQ(events, (Events{"a.Awake"})) << "an inactive object's component wakes, but is not enabled";
+  go->SetActive(true);
+  world.Frame();
+  EXPECT_EQ(events, (Events{"a.Awake", "a.OnEnable", "a.Start"}));
+
+  events.clear();
+  world.scene().Destroy(go);
+  EXPECT_TRUE(events.empty()) << "destroying waits for the end of the frame";
+  world.Frame();
+  EXPECT_EQ(events, (Events{"a.OnDisable", "a.OnDestroy"}));
+}
+
+TEST(LifecycleTeardown, TheSceneTornDownGivesOnDestroyWithoutOnDisable) {
+  events.clear();
+  {
+    TestWorld world;
+    world.scene().CreateObject("kept")->AddComponent<Recorder>("b");
+    world.Frame();
+    events.clear();
+  }
+  EXPECT_EQ(events, (std::vector<std::string>{"b.OnDestroy"}));
+}
+
 TEST_F(LifecycleTest, RefReadsEmptyAfterDestroyAtEndOfFrame) {
   auto* go = world.scene().CreateObject("go");
   auto* r = go->AddComponent<Recorder>("a");

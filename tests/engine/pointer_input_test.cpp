@@ -34,10 +34,7 @@ class Probe : public engine::Component {
 
 class PointerTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    events.clear();
-    engine::Screen::Reset();  // 1280 x 720
-  }
+  void SetUp() override { events.clear(); }  // the screen starts at 1280 x 720
 
   // An orthographic camera at z = -10 showing 10 world units of height, so
   // one unit is 72 pixels and the world origin is the screen centre.
@@ -84,11 +81,15 @@ TEST_F(PointerTest, ButtonAndKeyFlagsLastOneFrame) {
   EXPECT_TRUE(Input::anyKeyDown());
   EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
 
+  EXPECT_FALSE(Input::GetKeyRepeat(KeyCode::Return));  // the press is no repeat
+
   world.backend().PressKey(KeyCode::Return);  // an auto-repeat is no new press
   world.Frame();
   EXPECT_FALSE(Input::GetMouseButtonDown(0));
   EXPECT_TRUE(Input::GetMouseButton(0));
   EXPECT_FALSE(Input::GetKeyDown(KeyCode::Return));
+  EXPECT_TRUE(Input::GetKeyRepeat(KeyCode::Return));
+  EXPECT_FALSE(Input::anyKeyDown());
   EXPECT_TRUE(Input::GetKey(KeyCode::Return));
 
   world.backend().ReleasePointer();
@@ -99,6 +100,7 @@ TEST_F(PointerTest, ButtonAndKeyFlagsLastOneFrame) {
   EXPECT_TRUE(Input::GetMouseButtonUp(0));
   EXPECT_FALSE(Input::GetMouseButton(0));
   EXPECT_TRUE(Input::GetKeyUp(KeyCode::Return));
+  EXPECT_FALSE(Input::GetKeyRepeat(KeyCode::Return));  // lasts one frame
   EXPECT_FALSE(Input::GetKey(KeyCode::Return));
   EXPECT_EQ(Input::mouseScrollDelta().y, -2.0f);
   EXPECT_EQ(Input::inputString(), "7");

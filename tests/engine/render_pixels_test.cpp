@@ -46,10 +46,6 @@ class RenderPixelsTest : public ::testing::Test {
     white = std::make_shared<engine::Texture>(10, 10, Color::White());
     square = engine::Sprite::Create(white, 10.0f);  // one world unit
   }
-  void TearDown() override {
-    engine::Screen::Reset();
-    engine::SortingLayer::Reset();
-  }
 
   engine::Camera* MakeCamera(const std::string& name, glm::vec3 position) {
     engine::GameObject* go = world.scene().CreateObject(name);
@@ -225,7 +221,7 @@ TEST_F(RenderPixelsTest, RenderTextureHoldsWhatItsCameraSaw) {
   EXPECT_TRUE(Near(At({-1.8f, 0, 0}), kBlue));
 }
 
-TEST_F(RenderPixelsTest, RenderTextureAsAMaterialsTextureShowsWhatItsCameraDraws) {
+TEST_F(RenderPixelsTest, MaterialShowsARenderTextureDrawnInTheSameFrame) {
   const int hidden = engine::LayerMask::Define("picture");
   auto* green = Square("green", {100, 0, 0}, kGreen, 2.0f);
   green->gameObject().layer = hidden;
@@ -234,17 +230,20 @@ TEST_F(RenderPixelsTest, RenderTextureAsAMaterialsTextureShowsWhatItsCameraDraws
   rtCam->cullingMask = 1 << hidden;
   rtCam->orthographicSize = 2.0f;
   rtCam->backgroundColor = kBlue;
-  auto rt = std::make_shared<engine::RenderTexture>(40, 20, 24);
+  auto rt = std::make_shared<engine::RenderTexture>(40, 20);
   rtCam->targetTexture = rt;
-  // A 4 x 2 board whose material takes the render texture, no copy made.
+
   engine::GameObject* board = world.scene().CreateObject("board");
   board->AddComponent<engine::MeshFilter>(std::make_shared<engine::Mesh>(engine::Mesh::Quad(4.0f, 2.0f)));
-  auto* renderer = board->AddComponent<engine::MeshRenderer>();
-  renderer->material().SetTexture("_MainTex", rt);
+  auto* mr = board->AddComponent<engine::MeshRenderer>();
+  auto picture = engine::Texture::Of(rt);
+  ASSERT_EQ(picture->width(), 40);
+  EXPECT_FALSE(picture->readable());
+  mr->material().SetTexture("_MainTex", picture);
   world.Frame();
   EXPECT_TRUE(Near(At({0, 0, 0}), kGreen));
   EXPECT_TRUE(Near(At({-1.8f, 0, 0}), kBlue));
-  // Each frame shows the camera's new picture.
+  // The picture follows what its camera sees from frame to frame.
   green->color = kRed;
   world.Frame();
   EXPECT_TRUE(Near(At({0, 0, 0}), kRed));
@@ -317,6 +316,19 @@ TEST_F(RenderPixelsTest, SlicedSpriteKeepsItsBorders) {
   sr->flipX = true;
   world.Frame();
   EXPECT_TRUE(Near(At({3.5f, 0, 0}), kRed));
+}
+
+TEST_F(RenderPixelsTest, SlicedPiecesMeetWithoutAGapAtFractionalPixels) {
+  auto plain = std::make_shared<engine::Texture>(30, 30, kRed);
+  plain->filterMode = engine::FilterMode::Point;
+  // The pieces' edges fall between pixels (ten pixels a unit).
+  auto* sr = Square("box", {0.03f, 0.04f, 0}, Color::White());
+  sr->sprite = engine::Sprite::Create(plain, {0, 0, 30, 30}, {0.5f, 0.5f}, 13.0f, {10, 10, 10, 10});
+  sr->drawMode = engine::SpriteDrawMode::Sliced;
+  sr->size = {8.27f, 6.13f};
+  world.Frame();
+  for (float x = -3.8f; x <= 3.8f; x += 0.1f) EXPECT_TRUE(Near(At({x, 0.0f, 0}), kRed)) << "column at " << x;
+  for (float y = -2.7f; y <= 2.7f; y += 0.1f) EXPECT_TRUE(Near(At({0.0f, y, 0}), kRed)) << "row at " << y;
 }
 
 TEST_F(RenderPixelsTest, LineRendererDrawsItsBand) {

@@ -8,6 +8,7 @@
 #include "engine/app/log.h"
 #include "engine/app/resources.h"
 #include "tests/support/test_world.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -26,7 +27,6 @@ class ResourcesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     events.clear();
-    engine::Log::SetQuiet(true);
     Resources::RegisterMould("Moulds/test", [](engine::Scene& scene, engine::Transform* parent) {
       auto* root = scene.CreateObject("root", parent);
       root->AddComponent<Part>();
@@ -35,11 +35,8 @@ class ResourcesTest : public ::testing::Test {
       return root;
     });
   }
-  void TearDown() override {
-    Resources::Clear();
-    engine::Log::SetQuiet(false);
-  }
   TestWorld world;
+  testing_support::LogCapture quiet;
 };
 
 TEST_F(ResourcesTest, InstantiateWakesTheWholeTreeBeforeEnablingIt) {

@@ -1,8 +1,12 @@
 // The SQLite settings store: what reaches the disk, when, and what survives
 // broken files, failed writes and a writer killed mid-save.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
+#include <linux/capability.h>
 #include <signal.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,7 +23,9 @@
 #include <vector>
 
 #include "engine/app/log.h"
+#include "engine/app/time.h"
 #include "engine/storage/sqlite_settings_store.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -37,6 +43,58 @@ void WriteFile(const fs::path& path, const std::string& bytes) {
   out << bytes;
 }
 
+void Sql(const fs::path& path, const char* sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.string().c_str(), &db), SQLITE_OK);
+  char* error = nullptr;
+  EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+  sqlite3_free(error);
+  sqlite3_close(db);
+}
+
+// Root passes every permission check; while this lives the test process does
+// not, so a read-only file is read-only to it too. (Without root it does nothing.)
+class WithoutPermissionOverride {
+ public:
+  WithoutPermissionOverride() {
+    if (syscall(SYS_capget, &header_, saved_) != 0) return;
+    __user_cap_data_struct reduced[2] = {saved_[0], saved_[1]};
+    reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+    active_ = syscall(SYS_capset, &header_, reduced) == 0;
+  }
+  ~WithoutPermissionOverride() {
+    if (active_) syscall(SYS_capset, &header_, saved_);
+  }
+  WithoutPermissionOverride(const WithoutPermissionOverride&) = delete;
+  WithoutPermissionOverride& operator=(const WithoutPermissionOverride&) = delete;
+
+ private:
+  __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct saved_[2]{};
+  bool active_ = false;
+};
+
+// While this lives no file of the process can grow: a full disk, as far as
+// the store can tell (writes fail with EFBIG instead of ENOSPC).
+class FullDisk {
+ public:
+  FullDisk() {
+    signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    const rlimit none{0, saved_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &none);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    signal(SIGXFSZ, SIG_DFL);
+  }
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
+
+ private:
+  rlimit saved_{};
+};
+
 // Each test gets its own folder; log lines are captured instead of printed.
 class SqliteSettingsStoreTest : public ::testing::Test {
  protected:
@@ -45,30 +103,42 @@ class SqliteSettingsStoreTest : public ::testing::Test {
     ASSERT_NE(mkdtemp(folder.data()), nullptr);
     dir = folder;
     path = dir / "settings.db";
-    engine::Log::SetQuiet(true);
-    engine::Log::SetSink([this](engine::LogLevel level, std::string_view text) {
-      if (level != engine::LogLevel::Info) problems.emplace_back(text);
-    });
   }
   void TearDown() override {
-    engine::Log::SetSink({});
-    engine::Log::SetQuiet(false);
     std::error_code ec;
     fs::remove_all(dir, ec);
   }
 
   std::shared_ptr<SqliteSettingsStore> Open() const { return SqliteSettingsStore::Open(path.string()); }
 
-  std::vector<fs::path> BrokenFiles() const {
+  std::vector<fs::path> FilesAside(const char* tag = ".broken-") const {
     std::vector<fs::path> found;
     for (const auto& entry : fs::directory_iterator(dir))
-      if (entry.path().filename().string().find(".broken-") != std::string::npos) found.push_back(entry.path());
+      if (entry.path().filename().string().find(tag) != std::string::npos) found.push_back(entry.path());
     return found;
+  }
+  std::vector<fs::path> BrokenFiles() const { return FilesAside(); }
+
+  // A store holding the player's bank, as the game leaves it.
+  void MakeHealthyStore() {
+    auto store = Open();
+    ASSERT_TRUE(store);
+    store->SetString("Data_Bank", "12345");
+    store->SetString("Data_SoundFx", "True");
+    ASSERT_TRUE(store->Save());
+  }
+  void ExpectHealthyStore() {
+    auto store = Open();
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->GetString("Data_Bank"), "12345");
+    EXPECT_EQ(store->GetString("Data_SoundFx"), "True");
   }
 
   fs::path dir;
   fs::path path;
-  std::vector<std::string> problems;  // warning and error lines
+  // Warning and error lines.
+  std::vector<std::string> Problems() const { return log.Texts(engine::LogLevel::Warning); }
+  testing_support::LogCapture log;
 };
 
 TEST_F(SqliteSettingsStoreTest, SavedValuesSurviveAReopen) {
@@ -93,7 +163,7 @@ TEST_F(SqliteSettingsStoreTest, SavedValuesSurviveAReopen) {
   auto store = Open();
   EXPECT_EQ(store->GetString("Data_Bank"), "250");
   EXPECT_EQ(store->GetString("Data_SoundFx"), "True");
-  EXPECT_TRUE(problems.empty());
+  EXPECT_TRUE(Problems().empty());
 }
 
 TEST_F(SqliteSettingsStoreTest, DeletesPersist) {
@@ -191,31 +261,22 @@ void MakeDamagedDatabase(const fs::path& path) {
   file.write(noise.data(), static_cast<std::streamsize>(noise.size()));
 }
 
-void MakeForeignTable(const fs::path& path) {
-  sqlite3* db = nullptr;
-  sqlite3_open(path.string().c_str(), &db);
-  sqlite3_exec(db, "CREATE TABLE settings (name TEXT, amount INTEGER); INSERT INTO settings VALUES ('x', 1);",
-               nullptr, nullptr, nullptr);
-  sqlite3_close(db);
-}
-
 TEST_F(SqliteSettingsStoreTest, UnreadableFileIsMovedAsideAndAFreshStoreStarts) {
   const BrokenCase cases[] = {
       {"garbage", MakeGarbage},
       {"damaged database", MakeDamagedDatabase},
-      {"foreign table", MakeForeignTable},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     for (const auto& entry : fs::directory_iterator(dir)) fs::remove(entry.path());
-    problems.clear();
+    log.Clear();
     c.make(path);
     const std::string original = ReadFile(path);
 
     auto store = Open();
     ASSERT_TRUE(store);
-    ASSERT_EQ(problems.size(), 1u);
-    EXPECT_NE(problems[0].find(path.string()), std::string::npos) << problems[0];
+    ASSERT_EQ(Problems().size(), 1u);
+    EXPECT_NE(Problems()[0].find(path.string()), std::string::npos) << Problems()[0];
     const auto broken = BrokenFiles();
     ASSERT_FALSE(broken.empty());
     EXPECT_EQ(ReadFile(broken[0]), original);  // the player's file is kept, untouched
@@ -233,6 +294,222 @@ TEST_F(SqliteSettingsStoreTest, UnreadableFileIsMovedAsideAndAFreshStoreStarts) 
   }
 }
 
+// A sound database whose table is not ours would fail every save, or not
+// load at all: its rows go into a fresh store and the old file is kept.
+TEST_F(SqliteSettingsStoreTest, ForeignTableIsCarriedIntoAFreshStore) {
+  const struct {
+    const char* name;
+    const char* sql;
+  } cases[] = {
+      {"extra NOT NULL column",
+       "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL, changed INTEGER NOT NULL);"
+       "INSERT INTO settings VALUES ('Data_Bank', '12345', 1), ('Data_SoundFx', 'True', 2);"},
+      {"other column names",
+       "CREATE TABLE settings (name TEXT PRIMARY KEY, \"set\"\"ting\" TEXT);"
+       "INSERT INTO settings VALUES ('Data_Bank', '12345'), ('Data_SoundFx', 'True');"},
+      {"no primary key",
+       "CREATE TABLE settings (key TEXT, value TEXT);"
+       "INSERT INTO settings VALUES ('Data_Bank', '1'), ('Data_SoundFx', 'True'), ('gone', NULL),"
+       " ('Data_Bank', 12345);"},  // the later row of a key wins; numbers read as text
+      {"a trigger that refuses writes",
+       "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);"
+       "INSERT INTO settings VALUES ('Data_Bank', '12345'), ('Data_SoundFx', 'True');"
+       "CREATE TRIGGER frozen BEFORE INSERT ON settings BEGIN SELECT RAISE(ABORT, 'frozen'); END;"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const auto& entry : fs::directory_iterator(dir)) fs::remove(entry.path());
+    log.Clear();
+    Sql(path, c.sql);
+    const std::string original = ReadFile(path);
+
+    auto store = Open();
+    ASSERT_TRUE(store);
+    ASSERT_EQ(Problems().size(), 1u);
+    EXPECT_NE(Problems()[0].find("2 readable settings"), std::string::npos) << Problems()[0];
+    const auto kept = FilesAside(".foreign-");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(ReadFile(kept[0]), original);
+    EXPECT_NE(Problems()[0].find(kept[0].string()), std::string::npos) << Problems()[0];
+    EXPECT_TRUE(BrokenFiles().empty());
+    EXPECT_FALSE(fs::exists(path.string() + ".new"));
+
+    EXPECT_EQ(store->GetString("Data_Bank"), "12345");
+    EXPECT_EQ(store->GetString("Data_SoundFx"), "True");
+    EXPECT_FALSE(store->HasKey("gone"));
+    store->SetString("Data_Bank", "500");
+    EXPECT_TRUE(store->Save());
+    store.reset();
+    store = Open();
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->GetString("Data_Bank"), "500");
+    EXPECT_EQ(store->GetString("Data_SoundFx"), "True");
+    EXPECT_EQ(Problems().size(), 1u) << "the fresh store is ours";
+    EXPECT_EQ(FilesAside(".foreign-").size(), 1u);
+  }
+}
+
+// The fresh store keeps the file's permissions; a read-only file is not
+// replaced at all.
+TEST_F(SqliteSettingsStoreTest, ForeignTableConversionRespectsPermissions) {
+  const char* sql = "CREATE TABLE settings (key TEXT, value TEXT); INSERT INTO settings VALUES ('Data_Bank', '12345');";
+  Sql(path, sql);
+  fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+  {
+    auto store = Open();
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->GetString("Data_Bank"), "12345");
+  }
+  EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+
+  fs::remove(path);
+  Sql(path, sql);
+  const std::string original = ReadFile(path);
+  fs::permissions(path, fs::perms::owner_read);
+  log.Clear();
+  {
+    WithoutPermissionOverride asUser;
+    EXPECT_TRUE(dynamic_cast<engine::MemorySettingsStore*>(engine::OpenSettingsStore(path.string()).get()));
+  }
+  EXPECT_EQ(Problems().size(), 1u);
+  EXPECT_EQ(ReadFile(path), original);
+  EXPECT_EQ(FilesAside(".foreign-").size(), 1u) << "only the first file was converted";
+}
+
+// A conversion killed at any moment leaves either the old file (converted at
+// the next open) or the fresh one: every setting survives.
+TEST_F(SqliteSettingsStoreTest, KilledConversionLosesNoSetting) {
+  const unsigned seed = std::random_device{}();
+  SCOPED_TRACE("seed " + std::to_string(seed));
+  std::mt19937 random(seed);
+  std::uniform_int_distribution<int> delayUs(0, 60000);  // a conversion takes tens of ms
+  for (int run = 0; run < 20; ++run) {
+    for (const auto& entry : fs::directory_iterator(dir)) fs::remove_all(entry.path());
+    Sql(path, "CREATE TABLE settings (key TEXT, value TEXT, extra INTEGER NOT NULL);"
+              "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 199)"
+              " INSERT INTO settings SELECT 'key' || i, 'value' || i, i FROM n;");
+    const int delay = delayUs(random);
+    SCOPED_TRACE("run " + std::to_string(run) + ", killed after " + std::to_string(delay) + " us");
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      SqliteSettingsStore::Open(path.string());
+      _exit(0);
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(delay));
+    kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+
+    auto store = Open();
+    ASSERT_TRUE(store);
+    for (int i = 0; i < 200; ++i)
+      ASSERT_EQ(store->GetString("key" + std::to_string(i)), "value" + std::to_string(i)) << i;
+    EXPECT_TRUE(BrokenFiles().empty());
+    EXPECT_FALSE(fs::exists(path.string() + ".new"));
+  }
+}
+
+// Only a file SQLite finds corrupt, or not a database, is given up. Every
+// other failure to open leaves the player's store as it is, with one warning,
+// and the run goes on with a store in memory.
+TEST_F(SqliteSettingsStoreTest, OpenErrorsThatAreNotCorruptionLeaveTheStoreUntouched) {
+  const fs::path journal = path.string() + "-journal";
+  {
+    SCOPED_TRACE("a folder in the way of the journal");
+    MakeHealthyStore();
+    const std::string original = ReadFile(path);
+    log.Clear();
+    fs::create_directory(journal);
+    auto store = engine::OpenSettingsStore(path.string());
+    ASSERT_TRUE(store);
+    EXPECT_TRUE(dynamic_cast<engine::MemorySettingsStore*>(store.get()));
+    ASSERT_EQ(Problems().size(), 1u);
+    EXPECT_NE(Problems()[0].find(path.string()), std::string::npos) << Problems()[0];
+    EXPECT_NE(Problems()[0].find("in memory"), std::string::npos) << Problems()[0];
+    EXPECT_EQ(ReadFile(path), original);
+    EXPECT_TRUE(BrokenFiles().empty());
+    fs::remove(journal);
+    ExpectHealthyStore();
+  }
+  {
+    SCOPED_TRACE("a read-only file with a journal to replay");
+    // A save caught half-way: the file and its journal as a crash leaves them.
+    const fs::path copy = dir / "copy.db";
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.string().c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "PRAGMA cache_size=1; BEGIN; UPDATE settings SET value = '0';"
+                           "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 499)"
+                           " INSERT INTO settings SELECT 'filler' || i, randomblob(400) FROM n;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    fs::copy_file(path, copy);
+    fs::copy_file(journal, copy.string() + "-journal");
+    sqlite3_close(db);  // rolls back
+    fs::rename(copy, path);
+    fs::rename(copy.string() + "-journal", journal);
+    const std::string original = ReadFile(path);
+    const std::string originalJournal = ReadFile(journal);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    log.Clear();
+    {
+      WithoutPermissionOverride asUser;
+      auto store = engine::OpenSettingsStore(path.string());
+      ASSERT_TRUE(store);
+      EXPECT_TRUE(dynamic_cast<engine::MemorySettingsStore*>(store.get()));
+    }
+    EXPECT_EQ(Problems().size(), 1u);
+    EXPECT_EQ(ReadFile(path), original);
+    EXPECT_EQ(ReadFile(journal), originalJournal);
+    EXPECT_TRUE(BrokenFiles().empty());
+    fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
+    ExpectHealthyStore();  // the journal undoes the half-done save
+  }
+}
+
+// A first start on a full disk leaves a file of zero bytes, and a broken file
+// moved aside there leaves one too: each is a new store at the next start,
+// never a broken copy per start.
+TEST_F(SqliteSettingsStoreTest, FullDiskNeverPilesUpBrokenCopies) {
+  for (const bool garbage : {false, true}) {
+    SCOPED_TRACE(garbage ? "a broken file" : "no file");
+    for (const auto& entry : fs::directory_iterator(dir)) fs::remove(entry.path());
+    if (garbage) MakeGarbage(path);
+    for (int start = 0; start < 3; ++start) {
+      FullDisk full;
+      EXPECT_TRUE(dynamic_cast<engine::MemorySettingsStore*>(engine::OpenSettingsStore(path.string()).get()));
+    }
+    EXPECT_EQ(BrokenFiles().size(), garbage ? 1u : 0u);
+    EXPECT_EQ(fs::file_size(path), 0u);
+    log.Clear();
+    auto store = Open();
+    ASSERT_TRUE(store);
+    store->SetString("k", "v");
+    EXPECT_TRUE(store->Save());
+    EXPECT_TRUE(Problems().empty());
+    EXPECT_EQ(BrokenFiles().size(), garbage ? 1u : 0u);
+  }
+}
+
+// Moving a broken file aside never replaces a file already there, the side
+// files of an earlier broken copy included.
+TEST_F(SqliteSettingsStoreTest, MovingAsideReplacesNoEarlierCopy) {
+  const auto when = std::chrono::sys_days{std::chrono::year{2030} / 1 / 2} + std::chrono::hours{3};
+  engine::Time::SetWallClock([when] { return std::chrono::system_clock::time_point(when); });
+  const std::string base = path.string() + ".broken-20300102T030000Z";
+  WriteFile(base, "an earlier copy");
+  WriteFile(base + "-2-journal", "the journal of another");
+  MakeGarbage(path);
+  const std::string garbage = ReadFile(path);
+  auto store = Open();
+  ASSERT_TRUE(store);
+  EXPECT_EQ(ReadFile(base), "an earlier copy");
+  EXPECT_EQ(ReadFile(base + "-2-journal"), "the journal of another");
+  EXPECT_EQ(ReadFile(base + "-3"), garbage);
+  EXPECT_FALSE(fs::exists(path.string() + "-journal"));
+}
+
 TEST_F(SqliteSettingsStoreTest, EmptyFileIsAFreshStore) {
   WriteFile(path, "");
   auto store = Open();
@@ -240,12 +517,12 @@ TEST_F(SqliteSettingsStoreTest, EmptyFileIsAFreshStore) {
   store->SetString("k", "v");
   EXPECT_TRUE(store->Save());
   EXPECT_TRUE(BrokenFiles().empty());
-  EXPECT_TRUE(problems.empty());
+  EXPECT_TRUE(Problems().empty());
 }
 
 TEST_F(SqliteSettingsStoreTest, NoStoreWhereNoFileCanBeMade) {
   EXPECT_EQ(SqliteSettingsStore::Open((dir / "missing-folder" / "settings.db").string()), nullptr);
-  EXPECT_EQ(problems.size(), 1u);
+  EXPECT_EQ(Problems().size(), 1u);
   EXPECT_FALSE(fs::exists(dir / "missing-folder"));
 }
 
@@ -263,17 +540,27 @@ TEST_F(SqliteSettingsStoreTest, FailedSaveKeepsTheChangesForTheNextSave) {
   // With the folder gone from its name the journal cannot be created, so the
   // transaction cannot start writing (this holds for root too).
   fs::rename(data, away);
-  EXPECT_FALSE(store->Save());
-  EXPECT_EQ(problems.size(), 1u);
+  for (int i = 0; i < 5; ++i) {
+    store->SetString("counter", std::to_string(i));
+    EXPECT_FALSE(store->Save());
+  }
+  EXPECT_EQ(Problems().size(), 1u) << "one warning, not one per save";
   EXPECT_EQ(store->GetString("new"), "2");
   EXPECT_FALSE(store->HasKey("old"));
   fs::rename(away, data);
 
   EXPECT_TRUE(store->Save());
+  fs::rename(data, away);
+  store->SetString("counter", "again");
+  EXPECT_FALSE(store->Save());
+  EXPECT_EQ(Problems().size(), 2u) << "a new run of failures is told again";
+  fs::rename(away, data);
+  EXPECT_TRUE(store->Save());
   store.reset();
   store = Open();
   EXPECT_EQ(store->GetString("new"), "2");
   EXPECT_FALSE(store->HasKey("old"));
+  EXPECT_EQ(store->GetString("counter"), "again");
 }
 
 // The durability check: a child process saves generation after generation of

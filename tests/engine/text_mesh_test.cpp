@@ -16,7 +16,6 @@ using engine::TextMesh;
 class TextMeshTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_NE(engine::Font::Default(), nullptr) << "fonts-dejavu-core is missing"; }
-  void TearDown() override { engine::Screen::Reset(); }
 
   TextMesh* Text(const std::string& s, TextAnchor anchor = TextAnchor::UpperLeft) {
     auto* t = world.scene().CreateObject("txt")->AddComponent<TextMesh>();

@@ -94,7 +94,6 @@ TEST(MeshTest, FiltersShareUntilOneAsksForItsOwnMesh) {
 }
 
 TEST(ScreenTest, ShapeDecidesTheOrientationUntilATestSetsIt) {
-  engine::Screen::Reset();
   EXPECT_EQ(engine::Screen::orientation(), engine::ScreenOrientation::LandscapeLeft);
   engine::Screen::SetSize(720, 1280);
   EXPECT_TRUE(engine::Screen::isPortrait());
@@ -109,7 +108,6 @@ TEST(ScreenTest, ShapeDecidesTheOrientationUntilATestSetsIt) {
   EXPECT_TRUE(engine::Screen::TakeResolutionRequest(w, h));
   EXPECT_EQ(w, 1024);
   EXPECT_FALSE(engine::Screen::TakeResolutionRequest(w, h));  // once
-  engine::Screen::Reset();
 }
 
 }  // namespace

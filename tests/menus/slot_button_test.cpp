@@ -24,7 +24,7 @@ using engine::KeyCode;
 class SlotButtonTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    world.scene().CreateObject("PostMan")->AddComponent<brassmoor::PostMan>();
+    world.postMan();
     spy = world.scene().CreateObject("spy")->AddComponent<testing_support::MsgSpy>();
     auto* cam = world.scene().CreateObject("cam")->AddComponent<engine::Camera>();
     cam->transform().localPosition = {0, 0, -10};

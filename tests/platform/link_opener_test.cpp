@@ -6,6 +6,7 @@
 
 #include "engine/app/log.h"
 #include "platform/link_opener.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -40,12 +41,11 @@ TEST(LinkOpenerTest, OnlyWebAndMailLinksAreOpenable) {
 }
 
 TEST(LinkOpenerTest, RefusedLinksAreNeverHandedOn) {
-  engine::Log::SetQuiet(true);
+  testing_support::LogCapture quiet;
   // Refused before any program starts, so these return at once.
   EXPECT_FALSE(platform::OpenURL("file:///etc/passwd"));
   EXPECT_FALSE(platform::OpenURL("javascript:alert(1)"));
   EXPECT_FALSE(platform::OpenURL(""));
-  engine::Log::SetQuiet(false);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "presentation/swipe_button.h"
 #include "tests/support/msg_spy.h"
 #include "tests/support/test_world.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -30,13 +32,12 @@ using State = brassmoor::GameSelector::GameSelectorState;
 
 class Wheel : public ::testing::Test {
  protected:
-  ~Wheel() override { engine::Screen::Reset(); }
 
   void Build(bool portrait) {
     engine::Screen::SetSize(portrait ? 540 : 1280, portrait ? 900 : 720);
     content::RegisterAll();
     world.Frame();
-    world.scene().CreateObject("PostMan")->AddComponent<brassmoor::PostMan>();
+    world.postMan();
     spy = world.scene().CreateObject("spy")->AddComponent<testing_support::MsgSpy>();
     stage = engine::Resources::Instantiate(engine::Resources::Load(portrait ? "Moulds/portrait" : "Moulds/landscape"));
     ASSERT_NE(stage, nullptr);
@@ -119,12 +120,12 @@ TEST_F(Wheel, AStoredIndexOutsideTheListOrUnreadableFallsBackSafely) {
 
 TEST_F(Wheel, InitSnapsBackToTheLastChosenGameAndAnnouncesItself) {
   Build(true);
-  Drag(FrontOfWheel(), {0.0f, -12.0f}, 4, false);  // turned, not chosen
-  world.backend().ReleasePointer();
-  world.Frame();
-  ASSERT_TRUE(RunUntilAtRest());
+  Drag(FrontOfWheel() - glm::vec2(0.0f, 60.0f), {0.0f, 25.0f}, 5);  // left coasting elsewhere
+  ASSERT_EQ(wheel->gameSelectorState(), State::SPIN);
+  world.Frames(5);
   ASSERT_NE(CentreIndex(), 2);
   wheel->Init();
+  EXPECT_EQ(wheel->gameSelectorState(), State::WAIT);
   EXPECT_EQ(CentreIndex(), 2);
   EXPECT_NEAR(wheel->GetRotatorEulerAngle(), 30.0f, 1e-3f);
   world.Frame();
@@ -133,18 +134,78 @@ TEST_F(Wheel, InitSnapsBackToTheLastChosenGameAndAnnouncesItself) {
 
 // ---------------------------------------------------------------- touch
 
-TEST_F(Wheel, AFlingCoastsToAStopWithoutChoosingAndReturnTakesTheHighlight) {
+TEST_F(Wheel, AWheelAtRestHighlightsTheTileFacingTheFrontWithoutChoosingIt) {
+  struct Case {
+    const char* what;
+    glm::vec2 from, step;
+    int frames;
+  };
+  // A fling that coasts, and a slow drag that stops under the finger.
+  for (const Case c : {Case{"fling", {0.0f, -60.0f}, {0.0f, 25.0f}, 5}, Case{"drag", {0.0f, 0.0f}, {0.0f, -6.0f}, 12}}) {
+    SCOPED_TRACE(c.what);
+    world.store().DeleteAll();
+    Build(true);
+    const float before = wheel->GetRotatorEulerAngle();
+    Drag(FrontOfWheel() + c.from, c.step, c.frames);
+    ASSERT_TRUE(RunUntilAtRest());
+    EXPECT_GT(std::abs(wheel->GetRotatorEulerAngle() - before), 15.0f);
+    const int centre = CentreIndex();
+    ASSERT_NE(centre, 2);
+    EXPECT_EQ(SelectMessages(), 0);
+    EXPECT_EQ(wheel->selectedButton.get(), Tile(centre));
+    EXPECT_EQ(wheel->lastCurrentGameIndex(), centre);
+    // The arrows step on from what faces the front, and Return takes it.
+    int chosen = centre;
+    if (std::string(c.what) == "drag") {
+      wheel->UpdateGameIndex(1);
+      ASSERT_TRUE(RunUntilAtRest());
+      chosen = centre + 1;
+      EXPECT_EQ(CentreIndex(), chosen);
+    }
+    wheel->SelectGame(nullptr);
+    world.Frame();
+    EXPECT_TRUE(spy->Heard("SelectGame_" + Tile(chosen)->name()));
+    world.scene().DestroyImmediate(stage);
+  }
+}
+
+TEST_F(Wheel, ReturnOrAnArrowWhileCoastingStopsTheWheelOnTheTileInFront) {
   Build(true);
-  const float before = wheel->GetRotatorEulerAngle();
-  Drag(FrontOfWheel() - glm::vec2(0.0f, 60.0f), {0.0f, 25.0f}, 5);  // finger up: later games come up
-  EXPECT_EQ(wheel->gameSelectorState(), State::SPIN);
-  ASSERT_TRUE(RunUntilAtRest());
-  EXPECT_GT(wheel->GetRotatorEulerAngle(), before + 15.0f);
-  EXPECT_EQ(SelectMessages(), 0);
-  EXPECT_EQ(wheel->selectedButton.get(), Tile(2));  // the highlight stayed
+  Drag(FrontOfWheel() - glm::vec2(0.0f, 60.0f), {0.0f, 25.0f}, 5);
+  ASSERT_EQ(wheel->gameSelectorState(), State::SPIN);
+  world.Frames(8);
+  ASSERT_EQ(wheel->gameSelectorState(), State::SPIN);
+  const int centre = CentreIndex();
+  ASSERT_GT(centre, 3);
   wheel->SelectGame(nullptr);
   world.Frame();
-  EXPECT_TRUE(spy->Heard("SelectGame_Tens Or Better"));
+  EXPECT_TRUE(spy->Heard("SelectGame_" + Tile(centre)->name()));
+  EXPECT_EQ(wheel->gameSelectorState(), State::WAIT);
+
+  wheel->Init();
+  Drag(FrontOfWheel() - glm::vec2(0.0f, 60.0f), {0.0f, 25.0f}, 5);
+  world.Frames(8);
+  ASSERT_EQ(wheel->gameSelectorState(), State::SPIN);
+  const int from = CentreIndex();
+  wheel->UpdateGameIndex(-1);
+  ASSERT_TRUE(RunUntilAtRest());
+  EXPECT_EQ(CentreIndex(), from - 1);
+}
+
+TEST_F(Wheel, ReturnWhileDraggingChoosesTheTileInFront) {
+  Build(true);
+  Drag(FrontOfWheel() - glm::vec2(0.0f, 60.0f), {0.0f, 12.0f}, 8, false);  // the button still held
+  ASSERT_EQ(wheel->gameSelectorState(), State::TOUCH);
+  const int front = CentreIndex();
+  ASSERT_NE(front, 2);
+  wheel->SelectGame(nullptr);
+  world.Frame();
+  EXPECT_TRUE(spy->Heard("SelectGame_" + Tile(front)->name())) << ::testing::PrintToString(spy->Keys());
+  world.backend().ReleasePointer();
+  world.Frame();
+  ASSERT_TRUE(RunUntilAtRest());
+  EXPECT_EQ(SelectMessages(), 1);
+  EXPECT_EQ(wheel->lastCurrentGameIndex(), front);
 }
 
 TEST_F(Wheel, ATapChoosesTheTileUnderTheFinger) {
@@ -156,6 +217,71 @@ TEST_F(Wheel, ATapChoosesTheTileUnderTheFinger) {
   EXPECT_EQ(wheel->lastCurrentGameIndex(), 3);
   EXPECT_EQ(wheel->selectedButton.get(), Tile(3));
   EXPECT_EQ(world.store().GetString("GameSelector_lastCurrentGameIndex", ""), "3");
+}
+
+// A point on a tile's outer part, pulled into the window: the part of an end
+// tile that shows at the window's edge or at the end of the wheel's band.
+glm::vec2 OuterPart(glm::vec2 centre, glm::vec2 outward) {
+  const glm::vec2 p = centre + outward;
+  return {std::clamp(p.x, 6.0f, static_cast<float>(engine::Screen::width()) - 6.0f),
+          std::clamp(p.y, 6.0f, static_cast<float>(engine::Screen::height()) - 6.0f)};
+}
+
+TEST_F(Wheel, AClickOnAHalfHiddenTileAtEitherEndOpensThatTile) {
+  struct Case {
+    bool portrait;
+    const char* stored;
+    int tile;
+    glm::vec2 outward;  // pixels from the tile's centre toward the wheel's end
+  };
+  for (const Case c : {Case{false, "2", 5, {60.0f, 0.0f}}, Case{false, "6", 3, {-60.0f, 0.0f}},
+                       Case{true, "2", 6, {0.0f, -20.0f}}, Case{true, "6", 2, {0.0f, 15.0f}}}) {
+    SCOPED_TRACE(std::string(c.portrait ? "portrait " : "landscape ") + c.stored);
+    world.store().SetString("GameSelector_lastCurrentGameIndex", c.stored);
+    Build(c.portrait);
+    const glm::vec2 at = OuterPart(ScreenOf(Tile(c.tile)->transform().position()), c.outward);
+    world.TapAt(at.x, at.y);
+    world.Frame();
+    EXPECT_TRUE(spy->Heard("SelectGame_" + Tile(c.tile)->name())) << ::testing::PrintToString(spy->Keys());
+    EXPECT_EQ(wheel->lastCurrentGameIndex(), c.tile);
+    world.scene().DestroyImmediate(stage);
+  }
+}
+
+TEST_F(Wheel, AClickOnTheWheelBesideEveryTileOpensTheNearest) {
+  Build(false);
+  // Left of the first game, on the band where no tile is drawn.
+  const glm::vec2 first = ScreenOf(Tile(0)->transform().position());
+  world.TapAt(first.x - 150.0f, first.y);
+  world.Frame();
+  EXPECT_TRUE(spy->Heard("SelectGame_" + Tile(0)->name())) << ::testing::PrintToString(spy->Keys());
+}
+
+TEST_F(Wheel, AChosenWheelTakesNoSecondChoiceUntilItIsEnteredAgain) {
+  Build(true);
+  const glm::vec2 at = ScreenOf(Tile(3)->transform().position());
+  world.TapAt(at.x, at.y);
+  world.Frame();
+  ASSERT_EQ(SelectMessages(), 1);
+  // A double click, Return, an arrow or a drag while the table is being
+  // brought up neither choose again nor change the current game.
+  const glm::vec2 next = ScreenOf(Tile(4)->transform().position());
+  world.TapAt(next.x, next.y);
+  wheel->SelectGame(nullptr);
+  wheel->UpdateGameIndex(1);
+  world.Frame();
+  Drag(FrontOfWheel() - glm::vec2(0.0f, 60.0f), {0.0f, 25.0f}, 5);
+  ASSERT_TRUE(RunUntilAtRest());
+  EXPECT_EQ(SelectMessages(), 1);
+  EXPECT_EQ(wheel->lastCurrentGameIndex(), 3);
+  EXPECT_EQ(wheel->GetCurrentGameName(), "Deuces Wild");
+  EXPECT_EQ(world.store().GetString("GameSelector_lastCurrentGameIndex", ""), "3");
+  // Back from the table: the wheel stands on the chosen game and takes choices again.
+  wheel->Init();
+  EXPECT_EQ(CentreIndex(), 3);
+  wheel->SelectGame(nullptr);
+  world.Frame();
+  EXPECT_EQ(spy->Count("SelectGame_Deuces Wild"), 2);
 }
 
 TEST_F(Wheel, ATapOnACoastingWheelStopsItAndChoosesNothing) {
@@ -237,24 +363,11 @@ TEST_F(Wheel, LandscapeTurnsSideways) {
 
 // ---------------------------------------------------------------- keyboard
 
-TEST_F(Wheel, ArrowStepsStopAtTheEndsAndWaitForTheCommitPoint) {
+TEST_F(Wheel, ArrowStepsStopAtTheEnds) {
   world.store().SetString("GameSelector_lastCurrentGameIndex", "0");
   Build(true);
   wheel->UpdateGameIndex(-1);
   EXPECT_EQ(wheel->gameSelectorState(), State::WAIT);
-  wheel->UpdateGameIndex(1);
-  EXPECT_EQ(wheel->gameSelectorState(), State::MoveTo);
-  wheel->UpdateGameIndex(1);  // before the commit point: ignored
-  EXPECT_EQ(wheel->moveTo_index, 1);
-  for (int i = 0; i < 30 && !wheel->moveTo_isReady; ++i) world.Frame();
-  ASSERT_TRUE(wheel->moveTo_isReady);
-  EXPECT_EQ(wheel->lastCurrentGameIndex(), 1);
-  EXPECT_EQ(wheel->selectedButton.get(), Tile(1));
-  wheel->UpdateGameIndex(1);  // after it: a new step from where the wheel stands
-  EXPECT_EQ(wheel->moveTo_index, 2);
-  ASSERT_TRUE(RunUntilAtRest());
-  EXPECT_EQ(CentreIndex(), 2);
-
   world.store().SetString("GameSelector_lastCurrentGameIndex", "10");
   world.scene().DestroyImmediate(stage);
   Build(true);
@@ -262,17 +375,78 @@ TEST_F(Wheel, ArrowStepsStopAtTheEndsAndWaitForTheCommitPoint) {
   EXPECT_EQ(wheel->gameSelectorState(), State::WAIT);
 }
 
+TEST_F(Wheel, AnArrowBeforeTheCommitPointIsKeptAndTakenThere) {
+  struct Case {
+    const char* stored;
+    std::vector<int> presses;  // all before the first step's commit point
+    int ends;
+  };
+  for (const Case& c : {Case{"0", {1, 1}, 2}, Case{"0", {1, 1, 1, 1}, 4}, Case{"4", {1, -1}, 4},
+                        Case{"8", {1, 1, 1, 1}, 10}}) {
+    SCOPED_TRACE(std::string(c.stored) + " +" + std::to_string(c.presses.size()));
+    world.store().SetString("GameSelector_lastCurrentGameIndex", c.stored);
+    Build(true);
+    for (int p : c.presses) wheel->UpdateGameIndex(p);
+    EXPECT_EQ(wheel->moveTo_index, std::stoi(c.stored) + c.presses[0]);  // the first step runs alone
+    EXPECT_FALSE(wheel->CanStepNow());
+    ASSERT_TRUE(RunUntilAtRest());
+    EXPECT_EQ(CentreIndex(), c.ends);
+    EXPECT_EQ(wheel->lastCurrentGameIndex(), c.ends);
+    EXPECT_EQ(wheel->selectedButton.get(), Tile(c.ends));
+    EXPECT_TRUE(wheel->CanStepNow());
+    world.scene().DestroyImmediate(stage);
+  }
+}
+
+TEST_F(Wheel, SteppingOnMovesTheHighlightFrameWithoutFlicker) {
+  Build(true);
+  engine::SpriteRenderer* frame = wheel->buttonSelectFrame.get();
+  ASSERT_NE(frame, nullptr);
+  world.Frames(10);
+  ASSERT_EQ(frame->color.a, wheel->selectFrameAlpha);
+  for (int i = 0; i < 3; ++i) wheel->UpdateGameIndex(1);
+  float firstStep = -1.0f, steppingOn = 1.0f;
+  for (int i = 0; i < 300 && wheel->gameSelectorState() != State::WAIT; ++i) {
+    world.Frame();
+    if (wheel->selectedButton.get() == Tile(3) && firstStep < 0.0f) firstStep = frame->color.a;
+    if (wheel->selectedButton.get() == Tile(4) || wheel->selectedButton.get() == Tile(5))
+      steppingOn = std::min(steppingOn, frame->color.a);
+  }
+  EXPECT_EQ(CentreIndex(), 5);
+  EXPECT_EQ(firstStep, 0.0f);  // a step from rest fades the frame in anew
+  EXPECT_GT(steppingOn, 0.3f * wheel->selectFrameAlpha);
+  world.Frames(10);
+  EXPECT_EQ(frame->color.a, wheel->selectFrameAlpha);
+  EXPECT_EQ(&frame->transform().parent()->gameObject(), &Tile(5)->gameObject());
+}
+
+TEST_F(Wheel, AfterTheCommitPointANewStepStartsWhereTheWheelStands) {
+  world.store().SetString("GameSelector_lastCurrentGameIndex", "0");
+  Build(true);
+  wheel->UpdateGameIndex(1);
+  for (int i = 0; i < 30 && !wheel->moveTo_isReady; ++i) world.Frame();
+  ASSERT_TRUE(wheel->moveTo_isReady);
+  EXPECT_EQ(wheel->lastCurrentGameIndex(), 1);
+  EXPECT_EQ(wheel->selectedButton.get(), Tile(1));
+  const float standing = wheel->GetRotatorEulerAngle();
+  ASSERT_LT(standing, 15.0f);
+  wheel->UpdateGameIndex(1);
+  EXPECT_EQ(wheel->moveTo_index, 2);
+  EXPECT_EQ(wheel->moveTo_fromAngle, standing);
+  ASSERT_TRUE(RunUntilAtRest());
+  EXPECT_EQ(CentreIndex(), 2);
+}
+
 TEST_F(Wheel, AKeyboardStepEndsOnTheTileInWellUnderASecond) {
   Build(true);
-  std::vector<std::string> lines;
-  engine::Log::SetSink([&](engine::LogLevel, std::string_view text) { lines.emplace_back(text); });
+  testing_support::LogCapture log;
   wheel->UpdateGameIndex(1);
   int frames = 0;
   while (wheel->gameSelectorState() == State::MoveTo && frames < 300) {
     world.Frame();
     ++frames;
   }
-  engine::Log::SetSink({});
+  const std::vector<std::string> lines = log.Texts();
   EXPECT_LT(frames, 30);  // at 30 frames a second
   EXPECT_NEAR(wheel->GetRotatorEulerAngle(), 45.0f, 1e-3f);
   EXPECT_EQ(wheel->lastCurrentGameIndex(), 3);
@@ -350,6 +524,9 @@ TEST_F(Wheel, SwipeButtonsTurnTheWheelWhileHeld) {
   world.Frames(5);
   EXPECT_EQ(wheel->GetRotatorEulerAngle(), after);  // it stops at once and is not snapped
   EXPECT_EQ(SelectMessages(), 0);
+  ASSERT_NE(CentreIndex(), 2);
+  EXPECT_EQ(wheel->selectedButton.get(), Tile(CentreIndex()));  // what stopped in front is current
+  EXPECT_EQ(wheel->lastCurrentGameIndex(), CentreIndex());
 }
 
 // ---------------------------------------------------------------- tiles and the touch surface
@@ -417,7 +594,6 @@ TEST(WheelTouch, AQuarterTurnOfTheFingerIsNinetyDegreesSignedByThePerpendicular)
   EXPECT_NEAR(surface->GetLookAngle({0.0f, 1.0f, 0.0f}), -90.0f, 1e-3f);
   EXPECT_NEAR(surface->GetLookAngle({0.0f, -1.0f, 0.0f}), 90.0f, 1e-3f);
   EXPECT_EQ(brassmoor::GameSelectorRotator::UnsignedAngle({0, 0}, {1, 0}), 0.0f);
-  engine::Screen::Reset();
 }
 
 }  // namespace

@@ -13,7 +13,6 @@ using brassmoor::ScreenManager;
 
 class Fit : public ::testing::Test {
  protected:
-  ~Fit() override { engine::Screen::Reset(); }
 
   // A portrait camera of half-height 10 with the default limits 0.56..0.75 and offset 5.
   ScreenManager* MakeCamera(bool orthographic = true) {
@@ -150,6 +149,25 @@ TEST_F(Fit, SizeChangesRefitCamerasBeforeObjects) {
   fitted->gameObject().SetActive(true);
   EXPECT_NEAR(fitted->transform().position().y, 9.0f, 1e-3f);
   (void)sm;
+}
+
+// A landscape stage in a window a little taller than wide (the orientation in
+// force while the window is near square): the sizes the utilities swap do not
+// apply to the out-of-range window, which is measured in the screen's own pixels,
+// so the whole narrowest window still shows across the screen.
+TEST_F(Fit, TooTallWhileTheLayoutIsSwappedMeasuresTheWindowInRawPixels) {
+  world.scene().CreateObject("ScreenOrientationManager")->AddComponent<brassmoor::ScreenOrientationManager>();
+  engine::Screen::SetSize(800, 820);  // the manager reads landscape before start-up; the shape says portrait
+  ScreenManager* sm = MakeCamera();
+  sm->minAspect = 1.24f;
+  sm->maxAspect = 1.8f;
+  sm->maxOffset = 3.4f;
+  sm->Init();
+  EXPECT_EQ(sm->maxHeight, 645);  // int(800 / 1.24)
+  EXPECT_EQ(sm->maxWidth, 799);
+  EXPECT_NEAR(cam->orthographicSize, 13.4f * 820.0f / 645.0f, 1e-3f);
+  const float shownWidth = 2.0f * cam->orthographicSize * 800.0f / 820.0f;
+  EXPECT_GE(shownWidth, sm->windowSize.x - 1e-3f);
 }
 
 }  // namespace

@@ -33,13 +33,11 @@ class OrientationTest : public ::testing::Test {
  protected:
   void SetUp() override {
     calls.clear();
-    engine::Screen::Reset();
-    world.scene().CreateObject("PostMan")->AddComponent<PostMan>();
+    world.postMan();
     spy = world.scene().CreateObject("spy")->AddComponent<testing_support::MsgSpy>();
     manager = world.scene().CreateObject("SOM")->AddComponent<ScreenOrientationManager>();
     world.Frame();
   }
-  void TearDown() override { engine::Screen::Reset(); }
   Fitted* MakeFitted(const std::string& tag) { return world.scene().CreateObject(tag)->AddComponent<Fitted>(tag); }
   void Loaded() {
     PostMan::instance->SendMessage("LoadingFinished");

@@ -6,6 +6,7 @@
 
 #include "core/data.h"
 #include "core/post_man.h"
+#include "core/stashbook_manager.h"
 #include "engine/app/log.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/text_mesh.h"
@@ -14,6 +15,7 @@
 #include "presentation/slot_display_manager.h"
 #include "presentation/slot_display_object.h"
 #include "tests/support/test_world.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -43,17 +45,31 @@ TEST(SlotDisplayFormat, WholeAmountsAndCents) {
   struct Cents {
     long double value;
     const char* text;
-  } cents[] = {{1234.5L, "1,234.50"}, {0.005L, "0.01"}, {-2.5L, "-2.50"}, {1000000.0L, "1,000,000.00"}};
+  } cents[] = {{1234.5L, "1,234.50"},
+               {0.005L, "0.01"},
+               {-2.5L, "-2.50"},
+               {1000000.0L, "1,000,000.00"},
+               // Halves round as their decimal text does, away from zero, also
+               // where the nearest binary value lies just below the half.
+               {1234.565L, "1,234.57"},
+               {-1234.565L, "-1,234.57"},
+               {10.235L, "10.24"},
+               {1234567.895L, "1,234,567.90"},
+               {1234.5649L, "1,234.56"},
+               {0.995L, "1.00"},
+               {-0.004L, "0.00"},
+               {0.0L, "0.00"},
+               {1e30L, "180,000,000,000,000,000.00"}};  // saturated
   for (const auto& c : cents) {
     SlotDisplay::FormatCents(Decimal{c.value}, out);
-    EXPECT_EQ(out, c.text);
+    EXPECT_EQ(out, c.text) << static_cast<double>(c.value);
   }
 }
 
 class SlotDisplayTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    world.scene().CreateObject("PostMan")->AddComponent<brassmoor::PostMan>();
+    world.postMan();
     registry = world.scene().CreateObject("SlotDisplayManager")->AddComponent<SlotDisplayManager>();
   }
 
@@ -99,6 +115,18 @@ TEST_F(SlotDisplayTest, SetUpFindsThePartsAndShowsMinusOne) {
   world.Frame();
   d->UpdateNumber(int64_t{0});
   EXPECT_EQ(NumberText(d)->text, "0") << "the first amount is written even when it is 0";
+}
+
+TEST_F(SlotDisplayTest, AmountsWithCentsKeepTheValueTheyShow) {
+  SlotDisplay* d = MakeDisplay("winDisplay");
+  world.Frame();
+  const Decimal stored = brassmoor::StashbookManager::TextToDecimal("1234.565", Decimal{});
+  d->UpdateNumber(stored);
+  EXPECT_EQ(NumberText(d)->text, "1,234.57");
+  EXPECT_EQ(d->lastNumber_dec, (Decimal{1234.57L})) << "what is shown is what a count starts from";
+  registry->CountNumberToValue("winDisplay", Decimal{1235.0L}, 0.0f);
+  world.Frame();
+  EXPECT_EQ(NumberText(d)->text, "1,235.00");
 }
 
 TEST_F(SlotDisplayTest, CountUpIsALinearRampThatEndsOnTheTarget) {
@@ -192,13 +220,12 @@ TEST_F(SlotDisplayTest, DisabledDisplayLeavesTheRegistryAndItsBlink) {
 }
 
 TEST_F(SlotDisplayTest, UnknownNamesAreLoggedOnlyForUpdates) {
-  std::vector<std::string> lines;
-  engine::Log::SetSink([&](engine::LogLevel, std::string_view text) { lines.emplace_back(text); });
+  testing_support::LogCapture log;
   registry->UpdateNumber("nowhere", 5);
   registry->CountNumberToValue("nowhere", 5, 1.0f);
   registry->Blink("nowhere", 1, 1.0f);
   registry->UpdateNumber("nowhere", Decimal{1.5L});
-  engine::Log::SetSink({});
+  const std::vector<std::string> lines = log.Texts();
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0], "SlotDisplayManager ******************* updateNumber... display NOT in list - nowhere");
   EXPECT_EQ(lines[1], "SlotDisplayManager *******************  updateNumber... display NOT in list - nowhere");

@@ -5,15 +5,20 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/data.h"
 #include "core/post_man.h"
+#include "engine/app/time.h"
 #include "platform/analytics_service.h"
 #include "engine/text/text_mesh.h"
 #include "rewards/analytics_manager.h"
 #include "rewards/korvo_analytics_privacy.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/msg_spy.h"
 #include "tests/support/test_world.h"
+#include "tests/support/log_capture.h"
 
 namespace {
 
@@ -65,10 +70,9 @@ class AnalyticsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     AnalyticsService::Use(service);
-    world.scene().CreateObject("PostMan")->AddComponent<PostMan>();
+    world.postMan();
     manager = world.scene().CreateObject("Analytics")->AddComponent<AnalyticsManager>();
   }
-  void TearDown() override { AnalyticsService::Use(nullptr); }
 
   testing_support::TestWorld world;
   std::shared_ptr<RecordingService> service = std::make_shared<RecordingService>();
@@ -155,11 +159,38 @@ TEST_F(AnalyticsTest, NothingIsSentWhileOptedOut) {
   manager->OnOptOutStatus("False");
   manager->SetAnalytics("SetVersion", false, {"1"});
   EXPECT_EQ(service->events.size(), 1u);
-  // Only "True" (in any case) opts out; other text, padded "True" included, does not.
-  manager->OnOptOutStatus(" True");
-  EXPECT_EQ(world.store().GetString(AnalyticsManager::kOptOutKey, ""), "False");
-  world.Frame();
-  EXPECT_FALSE(spy->Last("OnOptOutStatusChanged").info_bool);
+  // Privacy fails closed: only "False" (in any case) opts in; any other text,
+  // padded "False" included, opts out.
+  for (const char* text : {"NaN", "", " False", "0", "no"}) {
+    SCOPED_TRACE(text);
+    manager->OnOptOutStatus("false");
+    manager->OnOptOutStatus(text);
+    EXPECT_EQ(world.store().GetString(AnalyticsManager::kOptOutKey, ""), "True");
+    world.Frame();
+    EXPECT_TRUE(spy->Last("OnOptOutStatusChanged").info_bool);
+  }
+  service->events.clear();
+  manager->SetAnalytics("SetVersion", false, {"1"});
+  EXPECT_TRUE(service->events.empty());
+}
+
+// A stored status the game cannot read as a flag is taken as opted out; only a
+// missing one (the player never chose) or "False" lets events through.
+TEST_F(AnalyticsTest, AnUnreadableStoredOptOutSendsNothing) {
+  const struct {
+    const char* stored;  // nullptr: no stored status
+    bool sent;
+  } cases[] = {{nullptr, true}, {"False", true}, {" false ", true}, {"True", false},
+               {"NaN", false},  {"", false},      {"0", false},       {"Flase", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored ? c.stored : "(none)");
+    world.store().DeleteAll();
+    if (c.stored) world.store().SetString(AnalyticsManager::kOptOutKey, c.stored);
+    service->events.clear();
+    manager->SetAnalytics("SetVersion", false, {"1"});
+    EXPECT_EQ(service->events.size(), c.sent ? 1u : 0u);
+    EXPECT_EQ(AnalyticsManager::GetOptOutStatus(), !c.sent);
+  }
 }
 
 TEST_F(AnalyticsTest, WithoutDataTheOptOutIsAnnouncedButNotStored) {
@@ -200,13 +231,64 @@ TEST(JsonLinesAnalytics, AppendsOneEscapedLinePerEvent) {
   std::filesystem::remove_all(folder);
 }
 
+// A file that cannot be written is told once, and is not tried again for
+// every event: events are dropped until the retry interval has passed.
+TEST(JsonLinesAnalytics, WriteFailuresWarnOnceAndPauseTheWrites) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::temp_directory_path() / ("brassmoor_analytics_fail_" + std::to_string(::getpid()));
+  const struct {
+    const char* name;
+    void (*block)(const fs::path& file);
+  } cases[] = {
+      {"a full disk", [](const fs::path& file) { fs::create_symlink("/dev/full", file); }},
+      {"a folder in the way", [](const fs::path& file) { fs::create_directory(file); }},
+      {"no folder can be made",
+       [](const fs::path& file) {
+         fs::remove(file.parent_path());
+         std::ofstream(file.parent_path()) << "a file where the folder belongs";
+       }},
+  };
+  testing_support::LogCapture log;
+  const auto& lines = log.lines;
+  auto now = std::chrono::system_clock::now();
+  engine::Time::SetWallClock([&] { return now; });
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    log.Clear();
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    platform::JsonLinesAnalyticsService service(folder.string());
+    const fs::path file = service.filePath();
+    c.block(file);
+    for (int i = 0; i < 50; ++i) service.CustomEvent("rounds", {{"rounds", int64_t{i}}});
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].level, engine::LogLevel::Warning);
+    EXPECT_NE(lines[0].text.find(file.string()), std::string::npos) << lines[0].text;
+
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    now += platform::JsonLinesAnalyticsService::kRetryInterval / 2;
+    service.CustomEvent("rounds", {{"rounds", int64_t{50}}});
+    EXPECT_FALSE(fs::exists(file)) << "no write before the interval has passed";
+    now += platform::JsonLinesAnalyticsService::kRetryInterval;
+    service.CustomEvent("rounds", {{"rounds", int64_t{51}}});
+    std::ifstream in(file);
+    std::string line;
+    ASSERT_TRUE(std::getline(in, line));
+    EXPECT_NE(line.find(R"("rounds":51)"), std::string::npos) << line;
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[1].text.find("51 events were dropped"), std::string::npos) << lines[1].text;
+  }
+  fs::remove_all(folder);
+}
+
 }  // namespace
 
 namespace {
 
 TEST(KorvoAnalyticsPrivacyLabel, ShowsTheStoredStatusAndFollowsChanges) {
   testing_support::TestWorld world;
-  world.scene().CreateObject("PostMan")->AddComponent<brassmoor::PostMan>();
+  world.postMan();
   world.scene().CreateObject("Data")->AddComponent<brassmoor::Data>();
   auto* manager = world.scene().CreateObject("Analytics")->AddComponent<brassmoor::AnalyticsManager>();
   engine::GameObject* labelObject = world.scene().CreateObject("privacyLabel");
@@ -221,6 +303,10 @@ TEST(KorvoAnalyticsPrivacyLabel, ShowsTheStoredStatusAndFollowsChanges) {
   world.store().SetString(brassmoor::AnalyticsManager::kOptOutKey, "False");
   labelObject->SetActive(true);
   EXPECT_EQ(text->text, "ON");
+  labelObject->SetActive(false);
+  world.store().SetString(brassmoor::AnalyticsManager::kOptOutKey, "NaN");
+  labelObject->SetActive(true);
+  EXPECT_EQ(text->text, "OFF") << "a status that is no flag counts as opted out";
 }
 
 }  // namespace

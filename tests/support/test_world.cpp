@@ -1,5 +1,6 @@
 #include "tests/support/test_world.h"
 
+#include "core/post_man.h"
 #include "engine/input/box_collider.h"
 #include "engine/input/box_collider_2d.h"
 #include "engine/render/camera.h"
@@ -7,8 +8,6 @@
 namespace testing_support {
 
 TestWorld::TestWorld(int framesPerSecond) {
-  engine::Time::Reset();
-  engine::Application::ResetQuit();
   engine::Application::targetFrameRate = framesPerSecond;
   engine::Application::isHeadless = true;
   store_ = std::make_shared<engine::MemorySettingsStore>();
@@ -21,9 +20,13 @@ TestWorld::TestWorld(int framesPerSecond) {
 TestWorld::~TestWorld() {
   loop_.reset();
   scene_.reset();
-  engine::SettingsStore::Use(nullptr);
-  engine::Time::SetWallClock({});
-  engine::Application::targetFrameRate = -1;
+}
+
+brassmoor::PostMan& TestWorld::postMan() {
+  if (brassmoor::PostMan* existing = postMan_.get()) return *existing;
+  brassmoor::PostMan* made = scene_->CreateObject("PostMan")->AddComponent<brassmoor::PostMan>();
+  postMan_ = made;
+  return *made;
 }
 
 void TestWorld::Seconds(float seconds) {

@@ -28,4 +28,17 @@ struct EnumNames<Orientation> {
   }};
 };
 
+// Portrait for Portrait and PortraitUpsideDown, LandscapeLeft for every other code.
+inline Orientation FoldOrientation(Orientation o) {
+  return (o == Orientation::Portrait || o == Orientation::PortraitUpsideDown) ? Orientation::Portrait
+                                                                              : Orientation::LandscapeLeft;
+}
+
+// The code's name ("Portrait", "LandscapeLeft", ...).
+inline const char* OrientationName(Orientation o) {
+  for (const auto& entry : EnumNames<Orientation>::entries)
+    if (entry.value == o) return entry.name.data();
+  return "Unknown";
+}
+
 }  // namespace brassmoor

@@ -1,0 +1,85 @@
+// A drawn frame of the real table with its pay tables, at 1280 x 720 on the
+// headless backend: the one-hand board (its camera draws the lines into a texture
+// every frame) after a win, and the many-hands cells after 100 hands hit. One
+// iteration is one frame; "worst_ms" is the slowest frame measured.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "catalogue/paytable_manager.h"
+#include "content/content.h"
+#include "content/scenes.h"
+#include "core/post_man.h"
+#include "engine/app/log.h"
+#include "engine/app/screen.h"
+#include "engine/app/time.h"
+#include "engine/headless/headless_backend.h"
+#include "engine/scene/frame_loop.h"
+#include "engine/scene/scene.h"
+#include "engine/storage/settings_store.h"
+#include "presentation/game_selector.h"
+
+namespace {
+
+class Watch : public brassmoor::MsgReceiver {
+ public:
+  bool menuReady = false, gameReady = false;
+  void Start() override { brassmoor::PostMan::instance->Register(this); }
+  bool OnMessage(const brassmoor::Msg& msg) override {
+    menuReady = menuReady || msg.type == "MenuReady";
+    gameReady = gameReady || msg.type == "GameReady";
+    return false;
+  }
+};
+
+void RunTable(benchmark::State& state, int hands) {
+  engine::Log::SetQuiet(true);
+  engine::Time::Reset();
+  engine::Screen::SetSize(1280, 720);
+  engine::SettingsStore::Use(std::make_shared<engine::MemorySettingsStore>());
+  content::RegisterAll();
+  {
+    engine::HeadlessBackend backend;
+    backend.SetRenderEveryFrame(false);
+    engine::Scene scene;
+    engine::FrameLoop loop(scene, backend);
+    scene.LoadScene(content::kLoadingScene);
+    Watch* watch = nullptr;
+    for (int i = 0; i < 2000 && !(watch && watch->gameReady); ++i) {
+      loop.RunFrame();
+      if (!watch && brassmoor::PostMan::instance) watch = scene.CreateObject("watch")->AddComponent<Watch>();
+      if (watch && watch->menuReady && brassmoor::GameSelector::instance) {
+        brassmoor::GameSelector::instance->SelectGame(nullptr);
+        watch->menuReady = false;
+      }
+    }
+    brassmoor::PostMan::instance->SendMessage("NewCoinValue", 5);
+    brassmoor::PostMan::instance->SendMessage("NewLineValue", hands);
+    loop.RunFrame();
+    loop.RunFrame();
+    brassmoor::PaytableManager* manager = brassmoor::PaytableManager::instance.get();
+    for (int i = 0; i < hands; ++i) manager->ShowWin(i % 3 ? "Jacks or Better" : "Flush", 5);
+    backend.SetRenderEveryFrame(true);
+    loop.RunFrame();
+    double worst = 0.0;
+    for (auto _ : state) {
+      const auto start = std::chrono::steady_clock::now();
+      loop.RunFrame();
+      worst = std::max(worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.counters["worst_ms"] = worst;
+  }
+  engine::SettingsStore::Use(nullptr);
+  engine::Log::SetQuiet(false);
+}
+
+void BM_OneHandBoardFrame(benchmark::State& state) { RunTable(state, 1); }
+void BM_ManyHandsCellsFrame(benchmark::State& state) { RunTable(state, 100); }
+
+BENCHMARK(BM_OneHandBoardFrame)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_ManyHandsCellsFrame)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+}  // namespace

@@ -1,0 +1,45 @@
+#include "engine/canvas/selectable.h"
+
+#include "engine/canvas/event_system.h"
+
+namespace engine {
+
+void Selectable::Awake() {
+  if (!targetGraphic) targetGraphic = gameObject().GetComponent<Graphic>();
+}
+
+void Selectable::OnDisable() {
+  pressed_ = false;
+  ApplyTint();
+  EventSystem* es = EventSystem::instance.get();
+  if (es && es->focusedObject() == &gameObject()) es->SetSelectedGameObject(nullptr);
+}
+
+void Selectable::LateUpdate() { ApplyTint(); }
+
+bool Selectable::isFocused() const {
+  const EventSystem* es = EventSystem::instance.get();
+  return es && es->focusedObject() == &gameObject();
+}
+
+void Selectable::Select() {
+  if (EventSystem* es = EventSystem::instance.get()) es->SetSelectedGameObject(&gameObject());
+}
+
+void Selectable::OnPointerPress(PointerEventData&) {
+  if (IsInteractable()) pressed_ = true;
+  ApplyTint();
+}
+
+void Selectable::OnPointerRelease(PointerEventData&) {
+  pressed_ = false;
+  ApplyTint();
+}
+
+void Selectable::ApplyTint() {
+  Graphic* g = targetGraphic.get();
+  if (!g) return;
+  g->tint = !interactable ? disabledColor : pressed_ ? pressedColor : normalColor;
+}
+
+}  // namespace engine

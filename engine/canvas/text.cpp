@@ -1,0 +1,181 @@
+#include "engine/canvas/text.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/canvas/rect_transform.h"
+
+namespace engine {
+
+Font* Text::ResolvedFont() const {
+  if (font) return font.get();
+  static const std::shared_ptr<Font> fallback = Font::Default();
+  return fallback.get();
+}
+
+TextLayoutSettings Text::Settings(float width) const {
+  TextLayoutSettings s;
+  s.fontSize = fontSize;
+  s.style = fontStyle;
+  s.rich = richText;
+  s.wrap = wordWrap;
+  s.width = width;
+  s.horizontal = static_cast<int>(alignment) % 3;
+  s.lineSpacing = lineSpacing;
+  return s;
+}
+
+void Text::Layout() const {
+  const RectTransform* rt = RectTransform::Of(gameObject());
+  const float width = rt ? rt->rect().width : 0.0f;
+  const TextLayoutSettings settings = Settings(width);
+  Font* f = ResolvedFont();
+  if (laidOut_ && settings == key_ && f == keyFont_ && keyText_ == text) return;
+  key_ = settings;
+  keyFont_ = f;
+  keyText_ = text;
+  laidOut_ = true;
+  ++layoutVersion_;
+  if (!f) {
+    layout_ = {};
+    return;
+  }
+  LayoutCanvasText(*f, keyText_, key_, layout_);
+}
+
+glm::vec2 Text::Origin(const Rect& r) const {
+  const int v = static_cast<int>(alignment) / 3;
+  const float h = text.empty() ? 0.0f : layout_.height;
+  const float top = v == 0 ? r.y + r.height : v == 1 ? r.y + (r.height + h) * 0.5f : r.y + h;
+  return {r.x, top};
+}
+
+Rect Text::textBounds() const {
+  Layout();
+  const RectTransform* rt = RectTransform::Of(gameObject());
+  const Rect r = rt ? rt->rect() : Rect{};
+  const glm::vec2 o = Origin(r);
+  if (text.empty()) return {o.x, o.y, 0.0f, 0.0f};
+  float x0 = 0.0f, x1 = 0.0f;
+  bool any = false;
+  for (const auto& l : layout_.lineInfo) {
+    if (l.count == 0) continue;
+    const LaidGlyph& first = layout_.glyphs[l.first];
+    const LaidGlyph& last = layout_.glyphs[l.first + l.count - 1];
+    const float right = last.x + ResolvedFont()->Advance(last.style, last.codepoint) * last.size;
+    x0 = any ? std::min(x0, first.x) : first.x;
+    x1 = any ? std::max(x1, right) : right;
+    any = true;
+  }
+  return {o.x + x0, o.y - layout_.height, x1 - x0, layout_.height};
+}
+
+float Text::preferredWidth() const {
+  Font* f = ResolvedFont();
+  if (!f || text.empty()) return 0.0f;
+  TextLayoutSettings s = Settings(0.0f);
+  s.wrap = false;
+  LayoutCanvasText(*f, text, s, measure_);
+  return measure_.width;
+}
+
+float Text::PreferredHeightFor(float width) const {
+  Font* f = ResolvedFont();
+  if (!f || text.empty()) return 0.0f;
+  LayoutCanvasText(*f, text, Settings(width), measure_);
+  return measure_.height;
+}
+
+float Text::preferredHeight() const {
+  Layout();
+  return text.empty() ? 0.0f : layout_.height;
+}
+
+int Text::lineCount() const {
+  Layout();
+  return layout_.lines;
+}
+
+Text::CaretPlace Text::CaretAt(size_t byteIndex) const {
+  Layout();
+  const RectTransform* rt = RectTransform::Of(gameObject());
+  const Rect r = rt ? rt->rect() : Rect{};
+  const glm::vec2 o = Origin(r);
+  Font* f = ResolvedFont();
+  for (size_t li = 0; li < layout_.lineInfo.size(); ++li) {
+    const auto& l = layout_.lineInfo[li];
+    for (size_t g = l.first; g < l.first + l.count; ++g)
+      if (static_cast<size_t>(layout_.glyphs[g].byteIndex) >= byteIndex)
+        return {o.x + layout_.glyphs[g].x, o.y + l.top, o.y + l.bottom};
+  }
+  if (layout_.lineInfo.empty()) return {o.x, o.y, o.y - fontSize};
+  const auto& l = layout_.lineInfo.back();
+  float x = l.left;
+  if (l.count > 0 && f) {
+    const LaidGlyph& g = layout_.glyphs[l.first + l.count - 1];
+    x = g.x + f->Advance(g.style, g.codepoint) * g.size;
+  } else if (static_cast<int>(alignment) % 3 == 1) {
+    x = r.width * 0.5f;
+  } else if (static_cast<int>(alignment) % 3 == 2) {
+    x = r.width;
+  }
+  return {o.x + x, o.y + l.top, o.y + l.bottom};
+}
+
+size_t Text::ByteIndexAt(glm::vec2 local) const {
+  Layout();
+  const RectTransform* rt = RectTransform::Of(gameObject());
+  const glm::vec2 o = Origin(rt ? rt->rect() : Rect{});
+  Font* f = ResolvedFont();
+  size_t best = text.size();
+  float bestDistance = 1e30f;
+  for (const auto& l : layout_.lineInfo) {
+    if (local.y > o.y + l.top + 1e-3f && &l != &layout_.lineInfo.front()) continue;
+    for (size_t g = l.first; g < l.first + l.count; ++g) {
+      const LaidGlyph& lg = layout_.glyphs[g];
+      const float left = o.x + lg.x;
+      const float right = left + (f ? f->Advance(lg.style, lg.codepoint) * lg.size : 0.0f);
+      if (std::abs(local.x - left) < bestDistance) {
+        bestDistance = std::abs(local.x - left);
+        best = static_cast<size_t>(lg.byteIndex);
+      }
+      if (std::abs(local.x - right) < bestDistance) {
+        bestDistance = std::abs(local.x - right);
+        best = g + 1 < layout_.glyphs.size() ? static_cast<size_t>(layout_.glyphs[g + 1].byteIndex) : text.size();
+      }
+    }
+    if (local.y >= o.y + l.bottom) break;
+  }
+  return best;
+}
+
+bool Text::ContentChanged() const {
+  Layout();
+  return builtVersion_ != layoutVersion_;
+}
+
+void Text::Populate(std::vector<CanvasQuad>& out, const Rect& r, float pixelsPerUnit) {
+  Layout();
+  builtVersion_ = layoutVersion_;
+  Font* f = ResolvedFont();
+  if (!f || text.empty()) return;
+  const Color base = finalColor();
+  if (base.a <= 0.0f) return;
+  const glm::vec2 o = Origin(r);
+  for (const LaidGlyph& g : layout_.glyphs) {
+    if (g.codepoint == ' ' || g.size <= 0.0f) continue;
+    // The glyph at the pixel size it shows at: drawn texel for pixel.
+    const int px = std::max(1, static_cast<int>(std::lround(g.size * pixelsPerUnit)));
+    const Font::RasterGlyph* raster = f->Raster(g.style, g.codepoint, px);
+    if (!raster) continue;
+    Color c = base;
+    if (g.tagged) c = {g.tagColor.r, g.tagColor.g, g.tagColor.b, std::min(g.tagColor.a, base.a)};
+    const glm::vec2 pen = o + glm::vec2(g.x, g.y);
+    const float unit = static_cast<float>(px) / pixelsPerUnit;  // canvas units per em as rasterised
+    AddQuad(out, pen + raster->boxMin * unit, pen + raster->boxMax * unit, raster->uvMin, raster->uvMax, c,
+            raster->atlas, true);
+  }
+}
+
+}  // namespace engine
+

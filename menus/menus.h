@@ -1,0 +1,78 @@
+#pragma once
+// The popup manager of the world-space popups (sprites in the world, not on the
+// menu canvas): the double-up's "doubleUpMenu" is the one the game opens here.
+//
+// The popups are direct children of `menuContainer`, each with a stage tween
+// that slides it up from one menu-camera view height below into place; a dim
+// background fades in behind. One popup is up at a time, further requests wait
+// first in, first out. The life cycle goes out with the same keys as the canvas
+// menus: "NewPopupWindow", "InitMenu", "PopupWindowOpen", "CloseMenu" (with the
+// popup's name), then "PopupWindowClosedNextToCome" or "PopupWindowClosed".
+//
+// The double-up popup is closed only by "DoubleUpFinished": while it is up, an
+// okay, cancel or close meant for another popup, or a second double request,
+// leaves it alone, so every gamble ends booked and none can be replayed.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/msg_receiver.h"
+#include "engine/scene/ref.h"
+
+namespace engine {
+class BoxCollider2D;
+}
+
+namespace brassmoor {
+
+class EnterExitStage;
+
+class Menus : public MsgReceiver {
+ public:
+  static constexpr int NOTHING = 0;
+  static constexpr int DEFAULT = 1;
+  static constexpr int QUIT_MENU = 2;
+  static inline const std::string kDoubleUpMenu = "doubleUpMenu";
+
+  // Scene references.
+  engine::Ref<EnterExitStage> dimBackground;
+  engine::Ref<engine::GameObject> menuContainer;
+
+  engine::Ref<EnterExitStage> currentMenu;
+  std::map<std::string, engine::Ref<EnterExitStage>> menuList;
+  std::string TAG;
+  int gameState = NOTHING;
+  bool wantsToQuit = false;
+  bool initMenu = false;
+  std::vector<engine::Ref<engine::BoxCollider2D>> collList;
+  std::vector<bool> collEnableList;
+  bool isFreezed = false;
+  std::vector<std::string> nextMenuNameList;
+  std::vector<std::string> nextMenuInfoList;
+  std::vector<bool> nextMenuShowList;
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+  bool OnMessage(const Msg& msg) override;
+
+  // Shows the popup now, or queues it behind the one that is up; returns the
+  // popup now current, or none when the container has no popup of that name.
+  EnterExitStage* Show(const std::string& menuName, int state, bool showNow, const std::string& menuInfo);
+  void Hide();
+  EnterExitStage* GetMenu(const std::string& menuName);
+  EnterExitStage* SetupMenu(const std::string& menuName);
+  void Freeze();
+  void UnFreeze();
+  void EnterExitStageCallback(const std::string& msgType);
+
+  // The name of the popup now up (entering, shown or leaving); empty with none.
+  std::string CurrentMenuName() const;
+
+ private:
+  bool IsUpOrQueued(const std::string& menuName) const;
+  bool leaving_ = false;  // the current popup's exit has started
+};
+
+}  // namespace brassmoor

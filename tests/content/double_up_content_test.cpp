@@ -1,0 +1,173 @@
+// The double-up on the real content: the popup "doubleUpMenu" of both stage
+// moulds opened by the double request at a table, played with taps and keys,
+// booked into the bank, and the application flow back at the table.
+//
+// With BRASSMOOR_SHOTS set to a folder, the popup is also saved as pictures
+// (before the pick, after a win with the ladder lit, after a loss).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "content/content.h"
+#include "content/double_up_hand_stand_in.h"
+#include "content/scenes.h"
+#include "core/data.h"
+#include "core/game.h"
+#include "core/helpers.h"
+#include "catalogue/raw_data.h"
+#include "core/post_man.h"
+#include "engine/app/screen.h"
+#include "engine/input/input.h"
+#include "engine/text/text_mesh.h"
+#include "menus/menu_button.h"
+#include "presentation/game_selector.h"
+#include "table/card_codes.h"
+#include "table/double_up_manager.h"
+#include "table/double_up_win_field.h"
+#include "tests/support/msg_spy.h"
+#include "tests/support/test_world.h"
+
+namespace {
+
+using brassmoor::DoubleUpManager;
+using brassmoor::Game;
+using testing_support::MsgSpy;
+using testing_support::TestWorld;
+
+class DoubleUpOnStage : public ::testing::Test {
+ protected:
+  void StartAtTable(int width, int height) {
+    engine::Screen::SetSize(width, height);
+    content::RegisterAll();
+    ASSERT_TRUE(world.scene().LoadScene(content::kLoadingScene));
+    ASSERT_TRUE(RunUntil([] { return brassmoor::PostMan::instance != nullptr; }, 30));
+    spy = world.scene().CreateObject("spy")->AddComponent<MsgSpy>();
+    ASSERT_TRUE(RunUntil([&] { return spy->Heard("MenuReady"); }, 300));
+    brassmoor::GameSelector::instance->SelectGame(nullptr);
+    ASSERT_TRUE(RunUntil([&] { return spy->Heard("GameReady"); }, 300));
+    world.Seconds(0.5f);
+    // A won round of 1000 coins stands booked.
+    data()->score = 50000;
+    data()->win = 1000;
+    world.store().SetString("drawSpeed", "3");
+  }
+
+  bool RunUntil(const std::function<bool()>& done, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+      if (done()) return true;
+      world.Frame();
+    }
+    return done();
+  }
+  brassmoor::Data* data() const { return brassmoor::Data::instance.get(); }
+  DoubleUpManager* manager() const { return DoubleUpManager::instance.get(); }
+  content::DoubleUpHandStandIn* hand() const {
+    return dynamic_cast<content::DoubleUpHandStandIn*>(manager()->cardSet.get());
+  }
+  void OpenGamble() {
+    brassmoor::PostMan::instance->SendMessage("DoubleButtonUp");
+    ASSERT_TRUE(RunUntil([&] { return spy->Heard("PopupWindowOpen"); }, 60));
+    // The dealer's card is dealt half a second after the opening.
+    ASSERT_TRUE(RunUntil([&] { return manager()->gameState == DoubleUpManager::GameState::Draw; }, 60));
+  }
+  // Makes the next pick's outcome certain: the dealer shows `dealer`, card 1 holds `player`.
+  void Rig(const std::string& dealer, const std::string& player) {
+    hand()->SetCards({dealer, player, "pik_3", "kreuz_4", "karo_6"});
+    const auto ranks = brassmoor::card_codes::BuildDeck(brassmoor::RawData::GetCardSet(Game::instance->gameName));
+    manager()->dealerNumberIndex = brassmoor::card_codes::GetIndexOfCardType(
+        ranks.cardNumbers, brassmoor::card_codes::SplitCardCode(dealer).rank, false);
+  }
+  void Shot(const std::string& name) {
+    const char* dir = std::getenv("BRASSMOOR_SHOTS");
+    if (!dir) return;
+    world.EnableRendering(true);
+    world.Frame();
+    EXPECT_TRUE(world.backend().SaveScreenshot(std::string(dir) + "/" + name + ".png"));
+    world.EnableRendering(false);
+  }
+
+  // A win by a tap on a card, then a loss by keys, booked into the bank.
+  void PlayWinThenLoss(bool portrait) {
+    StartAtTable(portrait ? 720 : 1280, portrait ? 1280 : 720);
+    const std::string tag = portrait ? "portrait" : "landscape";
+    OpenGamble();
+    EXPECT_EQ(Game::instance->gameState, Game::GameState::DOUBLEUP);
+    EXPECT_EQ(manager()->newWinText->text, "1,000");
+    EXPECT_EQ(manager()->doubleWinText->text, "2,000");
+    Shot("double_up_" + tag + "_before_pick");
+
+    // A tap on the first of the player's cards, which beats the dealer's.
+    Rig("karo_5", "herz_K");
+    engine::Transform* c1 = brassmoor::Helpers::GetTransformByName(&manager()->menu->transform(), "card1", true, true);
+    ASSERT_NE(c1, nullptr);
+    ASSERT_TRUE(world.TapObject(c1->gameObject()));
+    world.Frames(3);
+    EXPECT_EQ(manager()->ergebnis, DoubleUpManager::WIN_PLAYER);
+    EXPECT_EQ(manager()->newWin, 2000);
+    EXPECT_EQ(manager()->doubleCounter, 2);
+    EXPECT_EQ(manager()->winFieldList[1]->gameState, brassmoor::DoubleUpWinField::WIN);
+    world.Seconds(0.4f);
+    Shot("double_up_" + tag + "_after_win");
+
+    // Space deals again; key 2 picks a card that loses.
+    world.TapKey(engine::KeyCode::Space);
+    ASSERT_TRUE(RunUntil([&] { return manager()->gameState == DoubleUpManager::GameState::Draw; }, 30));
+    Rig("karo_Q", "herz_A");
+    world.TapKey(engine::KeyCode::Alpha2);  // card 2: a three
+    world.Frames(3);
+    EXPECT_EQ(manager()->ergebnis, DoubleUpManager::WIN_DEALER);
+    EXPECT_TRUE(manager()->noWinText->activeSelf());
+    world.Seconds(0.8f);
+    Shot("double_up_" + tag + "_after_loss");
+
+    // Escape closes after the loss; the loss is booked and saved.
+    spy->Clear();
+    world.TapKey(engine::KeyCode::Escape);
+    ASSERT_TRUE(RunUntil([&] { return spy->Heard("PopupWindowClosed"); }, 60));
+    EXPECT_EQ(spy->Last("DoubleUpFinished").info_long, 0);
+    EXPECT_EQ(spy->Last("CloseMenu").info_string, "doubleUpMenu");
+    EXPECT_EQ(data()->score, 49000);
+    EXPECT_EQ(data()->win, 0);
+    EXPECT_EQ(world.store().GetString("Data_score", ""), "49000");
+    EXPECT_EQ(Game::instance->gameState, Game::GameState::GAME);
+  }
+
+  TestWorld world;
+  MsgSpy* spy = nullptr;
+};
+
+TEST_F(DoubleUpOnStage, LandscapeWinByTapThenLossByKeysIsBookedAndTheTableComesBack) { PlayWinThenLoss(false); }
+TEST_F(DoubleUpOnStage, PortraitWinByTapThenLossByKeysIsBookedAndTheTableComesBack) { PlayWinThenLoss(true); }
+
+}  // namespace
+
+namespace {
+
+TEST_F(DoubleUpOnStage, TurningTheWindowWaitsUntilTheGambleHasClosed) {
+  StartAtTable(1280, 720);
+  OpenGamble();
+  spy->Clear();
+  engine::Screen::SetSize(600, 1000);
+  world.Seconds(1.5f);
+  EXPECT_FALSE(spy->Heard("BeforeScreenChange"));
+  EXPECT_TRUE(manager()->isOpen());
+  world.TapKey(engine::KeyCode::C);  // collect is off before the pick: nothing
+  world.Frames(2);
+  EXPECT_TRUE(manager()->isOpen());
+  // After a won pick, Escape collects; then the stage is rebuilt.
+  Rig("karo_5", "herz_K");
+  world.TapKey(engine::KeyCode::Alpha1);
+  world.Frames(2);
+  world.TapKey(engine::KeyCode::Escape);
+  ASSERT_TRUE(RunUntil([&] { return spy->Heard("BeforeScreenChange"); }, 120));
+  EXPECT_EQ(spy->Last("DoubleUpFinished").info_long, 2000);
+  ASSERT_TRUE(RunUntil([&] { return spy->Heard("RoundFinished") && Game::instance->gameState == Game::GameState::GAME &&
+                                    spy->Heard("GameReady"); },
+                       300));
+  EXPECT_EQ(data()->win, 2000);
+  EXPECT_EQ(data()->score, 51000);
+}
+
+}  // namespace

@@ -1,0 +1,354 @@
+// The pay tables on the real table: the one-hand board and the many-hands cells,
+// driven by the messages and calls a round makes, in both orientations.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "catalogue/pay_table_field.h"
+#include "catalogue/paytable_manager.h"
+#include "catalogue/paytable_multi.h"
+#include "catalogue/paytable_single.h"
+#include "catalogue/raw_data.h"
+#include "content/content.h"
+#include "content/scenes.h"
+#include "core/data.h"
+#include "core/game.h"
+#include "core/helpers.h"
+#include "core/post_man.h"
+#include "core/round_stakes.h"
+#include "engine/app/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
+#include "engine/text/text_mesh.h"
+#include "presentation/game_selector.h"
+#include "table/booster_manager.h"
+#include "tests/support/msg_spy.h"
+#include "tests/support/test_world.h"
+
+namespace {
+
+using brassmoor::PayTableField;
+using brassmoor::PaytableManager;
+using brassmoor::PaytableMulti;
+using brassmoor::PaytableSingle;
+using brassmoor::PostMan;
+
+// Stands in for the bet keeper: the multiplier the pays are shown at.
+class FakeBet : public engine::Component, public brassmoor::BetValues {
+ public:
+  int multiplier = 1;
+  void Awake() override { brassmoor::RoundStakes::UseBet(this, this); }
+  int64_t GetBet() const override { return 1; }
+  int GetCoinMultiplier() const override { return multiplier; }
+};
+
+class PaytableViews : public ::testing::Test {
+ protected:
+  // Starts the game at a window size and opens a game on the table; "Jacks Or
+  // Better" has 9 wins, "Double Double Bonus" 13.
+  void Open(int width, int height, int gameIndex = 0) {
+    world.store().SetString("GameSelector_lastCurrentGameIndex", std::to_string(gameIndex));
+    engine::Screen::SetSize(width, height);
+    content::RegisterAll();
+    ASSERT_TRUE(world.scene().LoadScene(content::kLoadingScene));
+    ASSERT_TRUE(RunUntil([] { return brassmoor::PostMan::instance != nullptr; }, 30));
+    spy = world.scene().CreateObject("spy")->AddComponent<testing_support::MsgSpy>();
+    bet = world.scene().CreateObject("bet")->AddComponent<FakeBet>();
+    ASSERT_TRUE(RunUntil([&] { return spy->Heard("MenuReady"); }, 300));
+    brassmoor::GameSelector::instance->SelectGame(nullptr);
+    ASSERT_TRUE(RunUntil([&] { return spy->Heard("GameReady"); }, 300));
+    manager = PaytableManager::instance.get();
+    ASSERT_NE(manager, nullptr);
+  }
+
+  bool RunUntil(const std::function<bool()>& done, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+      if (done()) return true;
+      world.Frame();
+    }
+    return done();
+  }
+  // What the bet keeper announces for a bet.
+  void Bet(int coins, int hands) {
+    PostMan::instance->SendMessage("NewCoinValue", coins);
+    PostMan::instance->SendMessage("NewLineValue", hands);
+    world.Frames(2);
+  }
+  PaytableSingle* Single() { return world.scene().FindObjectOfType<PaytableSingle>(true); }
+  PaytableMulti* Multi() { return world.scene().FindObjectOfType<PaytableMulti>(true); }
+  void Shot(const std::string& name) {
+    const char* dir = std::getenv("BRASSMOOR_SHOTS");
+    if (!dir) return;
+    world.EnableRendering();
+    world.Frame();
+    world.backend().SaveScreenshot(std::string(dir) + "/" + name + ".png");
+    world.EnableRendering(false);
+  }
+
+  void HitsOnManyHands(int w, int h, const std::string& tag);
+
+  testing_support::TestWorld world;
+  testing_support::MsgSpy* spy = nullptr;
+  FakeBet* bet = nullptr;
+  PaytableManager* manager = nullptr;
+};
+
+std::string Text(const PaytableSingle* view, int row, int column) {
+  return view->txtGrid[static_cast<size_t>(row)][static_cast<size_t>(column)]->text;
+}
+
+TEST_F(PaytableViews, OneHandBoardShowsTheTableAndLightsTheWin) {
+  Open(540, 900);
+  Bet(3, 1);
+  PaytableSingle* view = Single();
+  ASSERT_TRUE(view && view->isVisible && view->initDone);
+  EXPECT_EQ(view->columns, 9);
+  // The pays at the booster (2x on a fresh start) and the multiplier.
+  EXPECT_EQ(Text(view, 0, 0), "Royal Flush");
+  EXPECT_EQ(Text(view, 5, 0), "8,000");
+  EXPECT_EQ(Text(view, 1, 8), "2");
+  // The board's picture is its own camera's texture, at twice the screen's pixels.
+  ASSERT_NE(view->picture(), nullptr);
+  EXPECT_EQ(view->picture()->renderSource(), view->rtCam->targetTexture);
+  EXPECT_GT(view->picture()->width(), 540);
+  EXPECT_FALSE(view->rtCam->Sees(brassmoor::Data::instance->guiCamera->gameObject().layer));
+  // The selector stands on the 3-coin column.
+  EXPECT_NEAR(view->selector->transform().position().x, view->txtGrid[3][0]->transform().position().x, 1e-4);
+
+  manager->ShowWin("Flush", 3);
+  world.Frame();
+  ASSERT_TRUE(view->winLine->activeSelf());
+  EXPECT_NEAR(view->winLine->transform().position().y, view->lineList[4]->transform().position().y, 1e-4);
+  EXPECT_EQ(view->txtGrid[3][4]->color, engine::Color::White());
+  EXPECT_LT(view->txtGrid[3][3]->color.a, 0.5f);
+  Shot("single_portrait_win");
+
+  // The next bet clears the win; the coin column stays selected.
+  PostMan::instance->SendMessage("BetIsPayed");
+  world.Frames(2);
+  EXPECT_FALSE(view->winLine->activeSelf());
+  EXPECT_EQ(view->txtGrid[3][3]->color.a, 1.0f);
+}
+
+TEST_F(PaytableViews, OneHandBoardInLandscapeAfterAWin) {
+  Open(1280, 720, 7);
+  Bet(5, 1);
+  PaytableSingle* view = Single();
+  ASSERT_TRUE(view && view->initDone);
+  EXPECT_EQ(view->columns, 13);
+  // The board's background repeats once per two lines.
+  auto* bg = view->tableBg->GetComponent<engine::MeshRenderer>();
+  EXPECT_FLOAT_EQ(bg->material().GetTextureScale("_MainTex").y, 6.75f);
+  manager->ShowWin("Full House", 5);
+  world.Frame();
+  Shot("single_landscape_win");
+}
+
+TEST_F(PaytableViews, OneHandBoardSelectionEdgeCases) {
+  Open(540, 900);
+  Bet(2, 1);
+  PaytableSingle* view = Single();
+  ASSERT_TRUE(view && view->initDone);
+  const float idle = 0.45f;
+  auto alpha = [&](int row) { return view->txtGrid[static_cast<size_t>(row)][3]->color.a; };
+
+  // The same column again: every other column idle, this one selected.
+  view->txtGrid[4][3]->color = engine::Color::White();
+  view->SelectRow(2, 2);
+  EXPECT_EQ(alpha(2), 1.0f);
+  EXPECT_FLOAT_EQ(alpha(4), idle);
+
+  // Row 0: the selector stands on the names and no pay column is selected.
+  view->SelectRow(0, 2);
+  EXPECT_NEAR(view->selector->transform().position().x, view->txtGrid[0][0]->transform().position().x, 1e-4);
+  for (int row = 1; row <= 5; ++row) EXPECT_FLOAT_EQ(alpha(row), idle) << row;
+
+  // A win and its removal leave column v selected and every dot at full strength.
+  view->SelectRow(4, 0);
+  view->ShowWin(2, 4);
+  EXPECT_LT(view->handColorList[0]->color.a, 1.0f);
+  EXPECT_EQ(view->handColorList[2]->color.a, 1.0f);
+  view->HideWin(4);
+  EXPECT_FALSE(view->winLine->activeSelf());
+  EXPECT_EQ(alpha(4), 1.0f);
+  EXPECT_FLOAT_EQ(alpha(2), idle);
+  for (int c = 0; c < view->columns; ++c) EXPECT_EQ(view->handColorList[static_cast<size_t>(c)]->color.a, 1.0f);
+  // Lines and dots past the game's wins stay hidden.
+  EXPECT_FALSE(view->lineList[9]->activeSelf());
+  EXPECT_FALSE(view->handColorList[9]->gameObject().activeSelf());
+  // Nothing outside the board is lit.
+  view->ShowWin(12, 4);
+  view->ShowWin(-1, 4);
+  EXPECT_FALSE(view->winLine->activeSelf());
+}
+
+TEST_F(PaytableViews, RightColumnCellsMirrorOnlyTheirFaces) {
+  Open(1280, 720);
+  Bet(1, 5);
+  PaytableMulti* view = Multi();
+  const PayTableField* left = view->fieldList[0].get();
+  const PayTableField* right = view->fieldList[6].get();
+  ASSERT_EQ(right->transform().parent()->name(), "right");
+  EXPECT_GT(left->defaultDisplay->transform().localScale.x, 0.0f);
+  EXPECT_LT(right->defaultDisplay->transform().localScale.x, 0.0f);
+  EXPECT_LT(right->winDisplay->transform().localScale.x, 0.0f);
+  // The counter is mirrored back inside the mirrored face, so it reads the right way.
+  EXPECT_GT(right->counterTxt->transform().lossyScale().x, 0.0f);
+  EXPECT_GT(right->typeTxt->transform().lossyScale().x, 0.0f);
+  EXPECT_GT(right->numberTxt->transform().lossyScale().x, 0.0f);
+  // In landscape names keep the template's scale, whatever their width.
+  EXPECT_EQ(left->typeTxt->transform().localScale, left->typeTextDefaultScale);
+}
+
+TEST_F(PaytableViews, AWiderWindowLaysTheBoardOutAgain) {
+  Open(1280, 720);
+  Bet(1, 1);
+  PaytableSingle* view = Single();
+  const int before = view->picture()->width();
+  engine::Screen::SetSize(1600, 900);
+  world.Frames(3);
+  EXPECT_GT(view->picture()->width(), before);
+  EXPECT_EQ(view->picture()->renderSource(), view->rtCam->targetTexture);
+  // After the new layout the manager's next reset brings the amounts back.
+  PostMan::instance->SendMessage("BetIsPayed");
+  world.Frames(2);
+  EXPECT_EQ(Text(view, 5, 0), "8,000");
+}
+
+// A 100-hand round: three hands win a flush, one the lowest pair.
+void PaytableViews::HitsOnManyHands(int w, int h, const std::string& tag) {
+  {
+    Open(w, h);
+    bet->multiplier = 10;
+    Bet(5, 100);
+    PaytableMulti* view = Multi();
+    ASSERT_TRUE(view && view->isVisible && view->initDone);
+    EXPECT_FALSE(Single()->isVisible);
+    PayTableField* flush = view->fieldList[4].get();
+    PayTableField* pair = view->fieldList[8].get();
+    EXPECT_EQ(flush->numberTxt->text, "700");  // 35 × 2x booster × 10
+
+    for (int i = 0; i < 3; ++i) manager->ShowWin("Flush", 5);
+    manager->ShowWin("Jacks or Better", 5);
+    world.Frame();
+    EXPECT_EQ(flush->counterTxt->text, "3x");
+    EXPECT_EQ(flush->numberTxt->text, "2,100");
+    EXPECT_EQ(pair->counterTxt->text, "1x");
+    EXPECT_TRUE(view->fieldList[0]->disablBg->gameObject().activeSelf());
+    EXPECT_EQ(view->fieldList[0]->numberTxt->text, "0");
+    EXPECT_FALSE(flush->disablBg->gameObject().activeSelf());
+    Shot(std::string("multi_") + tag + "_hits");
+
+    // The next round's reset brings every pay back.
+    PostMan::instance->SendMessage("BetIsPayed");
+    world.Frames(2);
+    EXPECT_EQ(view->fieldList[0]->numberTxt->text, "80,000");
+    EXPECT_FALSE(view->fieldList[0]->disablBg->gameObject().activeSelf());
+    EXPECT_EQ(flush->numberTxt->text, "700");
+    EXPECT_FALSE(flush->winDisplay->activeSelf());
+  }
+}
+
+TEST_F(PaytableViews, ManyHandsColumnsSplitTheWinsAndFitTheSpace) {
+  Open(1280, 720, 7);
+  Bet(1, 10);
+  PaytableMulti* view = Multi();
+  ASSERT_TRUE(view && view->initDone);
+  const std::vector<std::string> full = manager->paytable;  // 13 wins
+  struct Case {
+    int wins, left, right;
+  };
+  for (const Case& c : {Case{9, 5, 4}, Case{10, 5, 5}, Case{13, 7, 6}}) {
+    manager->paytable.assign(full.begin(), full.begin() + c.wins * 6);
+    view->Init("Double Double Bonus");
+    int left = 0, right = 0;
+    for (const auto& ref : view->fieldList) {
+      const PayTableField* f = ref.get();
+      if (!f->gameObject().activeSelf()) continue;
+      (f->transform().parent()->name() == "right" ? right : left)++;
+    }
+    EXPECT_EQ(left, c.left) << c.wins;
+    EXPECT_EQ(right, c.right) << c.wins;
+    EXPECT_EQ(view->breakPoint, c.left);
+    // The container is shrunk to the space, never stretched.
+    const float s = view->container->transform().localScale.y;
+    EXPECT_NEAR(s, std::min(1.0f, view->centerSizeY / view->tableSizeY), 1e-4) << c.wins;
+    // The grid's left border stands beside the lowest cell of the left column.
+    const PayTableField* lowest = view->fieldList[static_cast<size_t>(c.left - 1)].get();
+    const glm::vec3 border = brassmoor::Game::instance->leftBorderMarker->transform().position();
+    EXPECT_NEAR(border.x, lowest->transform().position().x + 0.125f + lowest->GetWidth() / 2.0f, 1e-4);
+    EXPECT_NEAR(border.y, lowest->transform().position().y, 1e-4);
+  }
+  // A space smaller than the table shrinks it to fit exactly.
+  engine::GameObject* small = brassmoor::Game::instance->paytableSmallMarker.get();
+  small->transform().SetPosition({-8.0f, 3.0f, 0.0f});
+  view->SetTableSize();
+  EXPECT_NEAR(view->container->transform().localScale.y * view->tableSizeY, view->centerSizeY, 1e-4);
+  EXPECT_LT(view->container->transform().localScale.y, 1.0f);
+}
+
+TEST_F(PaytableViews, ManyHandsCellsCountTheHitsInPortrait) { HitsOnManyHands(540, 900, "portrait"); }
+TEST_F(PaytableViews, ManyHandsCellsCountTheHitsInLandscape) { HitsOnManyHands(1280, 720, "landscape"); }
+
+}  // namespace
+
+namespace {
+
+TEST(PaytableLayout, BoardHeightFollowsTheAspectAndTheNumberOfWins) {
+  struct Case {
+    bool portrait;
+    float aspect;
+    int columns;
+    float lost;  // height taken off the space between header and hand
+  };
+  const Case cases[] = {
+      {true, 0.45f, 9, 0.75f},   {true, 0.40f, 9, 0.75f},  {true, 0.75f, 9, 0.0f},  {true, 0.9f, 9, 0.0f},
+      {true, 0.45f, 13, 0.0f},   {true, 0.60f, 9, 0.375f}, {true, 0.45f, 11, 0.375f},
+      {false, 1.333333f, 9, 0.75f}, {false, 1.777778f, 9, 0.0f},
+  };
+  for (const Case& c : cases) {
+    const auto size = PaytableSingle::ComputeBoardSize(c.portrait, c.aspect, 10.0f, -8.0f, 5.0f, c.columns, 13);
+    EXPECT_NEAR(size.h, 5.0f - c.lost, 1e-4) << c.portrait << " " << c.aspect << " " << c.columns;
+    EXPECT_NEAR(size.w, c.portrait ? std::clamp(c.aspect, 0.45f, 0.75f) * 19.5f : 16.0f, 1e-4);
+  }
+  // A catalogue whose largest table has no more than 9 wins takes nothing off.
+  EXPECT_NEAR(PaytableSingle::ComputeBoardSize(true, 0.45f, 10.0f, 0.0f, 5.0f, 9, 9).h, 5.0f, 1e-4);
+  EXPECT_FLOAT_EQ(PaytableSingle::Tiling(9), 4.75f);
+  EXPECT_FLOAT_EQ(PaytableSingle::Tiling(13), 6.75f);
+}
+
+TEST(PaytableLayout, TextureIsTwiceTheBoardsPixelsAndNeverEmpty) {
+  // A 15 x 5 board on a 540 x 900 screen whose camera shows 15 x 25 units.
+  EXPECT_EQ(PaytableSingle::TextureSize(15.0f, 5.0f, 12.5f, 0.6f, 540, 900), glm::ivec2(1080, 360));
+  EXPECT_EQ(PaytableSingle::TextureSize(0.0f, 0.0f, 12.5f, 0.6f, 540, 900), glm::ivec2(1, 1));
+  EXPECT_EQ(PaytableSingle::TextureSize(15.0f, 5.0f, 0.0f, 0.6f, 540, 900), glm::ivec2(1, 1));
+  EXPECT_EQ(PaytableSingle::TextureSize(15.0f, -5.0f, 12.5f, 0.6f, 540, 900).y, 1);
+}
+
+TEST(PaytableLayout, LargePaysAreNarrowedInSteps) {
+  struct Case {
+    int64_t number;
+    float single, portraitCell, landscapeCell;
+  };
+  const Case cases[] = {
+      {999'999, 0, 0, 0},          {1'000'000, 1, 1.5f, 0},        {9'999'999, 1, 1.5f, 0},
+      {10'000'000, 2, 3, 0},       {999'999'999, 2, 3, 0},         {1'000'000'000, 2, 3, 1},
+  };
+  for (const Case& c : cases) {
+    EXPECT_FLOAT_EQ(PaytableSingle::NumberScaleSteps(c.number), c.single) << c.number;
+    EXPECT_FLOAT_EQ(PayTableField::NumberScaleSteps(c.number, true), c.portraitCell) << c.number;
+    EXPECT_FLOAT_EQ(PayTableField::NumberScaleSteps(c.number, false), c.landscapeCell) << c.number;
+  }
+  EXPECT_EQ(PayTableField::CounterText(1), "1x");
+  EXPECT_EQ(PayTableField::CounterText(99), "99x");
+  EXPECT_EQ(PayTableField::CounterText(100), "100");
+}
+
+}  // namespace

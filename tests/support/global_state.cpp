@@ -1,0 +1,121 @@
+#include "tests/support/global_state.h"
+
+#include "catalogue/paytable_manager.h"
+#include "core/audio_manager.h"
+#include "core/data.h"
+#include "core/game.h"
+#include "core/load_screen.h"
+#include "core/post_man.h"
+#include "core/round_stakes.h"
+#include "core/scene_load.h"
+#include "engine/app/application.h"
+#include "engine/app/log.h"
+#include "engine/app/random.h"
+#include "engine/app/resources.h"
+#include "engine/app/screen.h"
+#include "engine/app/system_info.h"
+#include "engine/app/time.h"
+#include "engine/audio/audio.h"
+#include "engine/input/input.h"
+#include "engine/input/pointer_layer.h"
+#include "engine/render/render_device.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/sorting_layer.h"
+#include "engine/scene/scene.h"
+#include "engine/storage/settings_store.h"
+#include "engine/text/text_asset.h"
+#include "platform/analytics_service.h"
+#include "presentation/canvas_dpi_scaler.h"
+#include "presentation/canvas_manager.h"
+#include "presentation/game_selector.h"
+#include "presentation/screen_orientation_manager.h"
+#include "presentation/slot_display_manager.h"
+#include "rewards/ad_manager.h"
+#include "rewards/analytics_manager.h"
+#include "table/bet_manager.h"
+#include "table/booster_manager.h"
+#include "table/card_manager.h"
+#include "table/double_up_manager.h"
+#include "table/sprite_create_test.h"
+
+namespace testing_support {
+namespace {
+
+void ResetEngine() {
+  engine::Screen::Reset();
+  engine::SortingLayer::Reset();
+  engine::Time::Reset();
+  engine::Time::SetWallClock({});
+  engine::Input::Reset();
+  engine::PointerLayer::active.reset();
+  engine::Random::InitState(0);
+
+  engine::Application::ResetQuit();
+  engine::Application::targetFrameRate = -1;
+  engine::Application::version = "1.0.0";
+  engine::Application::persistentDataPath.clear();
+  engine::Application::isEditor = false;
+  engine::Application::isHeadless = false;
+
+  engine::SystemInfo::deviceType = engine::DeviceType::Desktop;
+  engine::SystemInfo::graphicsMemorySize = 1024;
+  engine::SystemInfo::maxTextureSizeOverride = 0;
+
+  engine::RenderDevice::emptyScreenColor = engine::RenderDevice::kDefaultEmptyScreenColor;
+  engine::RenderTexture::active = nullptr;
+
+  engine::SettingsStore::Use(nullptr);  // a fresh, empty in-memory store
+  engine::AudioSettings::Use(nullptr);  // the silent recorder
+  engine::Log::SetSink({});
+  engine::Log::SetQuiet(false);
+  engine::Log::SetLevel(engine::LogLevel::Warning);
+
+  // What content registers (moulds, sheets, clips, scenes, texts); a test that
+  // needs the game's content registers it again (content::RegisterAll).
+  engine::Resources::Clear();
+  engine::Scene::ClearSceneBuilders();
+  engine::TextAssets::Clear();
+  // Layer names (LayerMask) stay: like a project's layer table they are fixed
+  // for the process, and content keeps the numbers it was given.
+}
+
+void ResetGame() {
+  brassmoor::Data::isDebug = false;
+  brassmoor::SceneLoad::ClearPreparation();
+  brassmoor::RoundStakes::UseBet(nullptr, nullptr);
+  brassmoor::RoundStakes::UseBooster(nullptr, nullptr);
+
+  // Every manager's instance; a handle reads as empty once its manager is
+  // destroyed, but a test may point one at an object of its own.
+  brassmoor::PostMan::instance.reset();
+  brassmoor::Data::instance.reset();
+  brassmoor::Game::instance.reset();
+  brassmoor::LoadScreen::instance.reset();
+  brassmoor::AudioManager::instance.reset();
+  brassmoor::PaytableManager::instance.reset();
+  brassmoor::GameSelector::instance.reset();
+  brassmoor::ScreenOrientationManager::instance.reset();
+  brassmoor::SlotDisplayManager::instance.reset();
+  brassmoor::AnalyticsManager::instance.reset();
+  brassmoor::BetManager::instance.reset();
+  brassmoor::BoosterManager::instance.reset();
+  brassmoor::CardManager::instance.reset();
+  brassmoor::DoubleUpManager::instance.reset();
+  brassmoor::AdManager::instance.reset();
+  brassmoor::CanvasManager::instance.reset();
+  brassmoor::CanvasDpiScaler::instance.reset();
+  brassmoor::SpriteCreateTest::instance.reset();
+  // MyTime keeps its handle to itself and makes a new clock object whenever the
+  // old one is gone with its scene.
+
+  platform::AnalyticsService::Use(nullptr);
+}
+
+}  // namespace
+
+void ResetGlobalState() {
+  ResetEngine();
+  ResetGame();
+}
+
+}  // namespace testing_support
