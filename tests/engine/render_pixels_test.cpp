@@ -14,6 +14,7 @@
 #include "engine/render/render_texture.h"
 #include "engine/app/screen.h"
 #include "engine/render/sorting_layer.h"
+#include "engine/render/mesh.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "tests/support/test_world.h"
