@@ -35,7 +35,7 @@ class Watch : public brassmoor::MsgReceiver {
   }
 };
 
-void RunTable(benchmark::State& state, int hands) {
+void RunTable(benchmark::State& state, int hands, bool withViews = true) {
   engine::Log::SetQuiet(true);
   engine::Time::Reset();
   engine::Screen::SetSize(1280, 720);
@@ -62,6 +62,9 @@ void RunTable(benchmark::State& state, int hands) {
     loop.RunFrame();
     brassmoor::PaytableManager* manager = brassmoor::PaytableManager::instance.get();
     for (int i = 0; i < hands; ++i) manager->ShowWin(i % 3 ? "Jacks or Better" : "Flush", 5);
+    if (!withViews)
+      for (const char* view : {"paytableSingle", "paytableMulti"})
+        if (engine::GameObject* go = scene.Find(view)) go->SetActive(false);
     backend.SetRenderEveryFrame(true);
     loop.RunFrame();
     double worst = 0.0;
@@ -78,8 +81,11 @@ void RunTable(benchmark::State& state, int hands) {
 
 void BM_OneHandBoardFrame(benchmark::State& state) { RunTable(state, 1); }
 void BM_ManyHandsCellsFrame(benchmark::State& state) { RunTable(state, 100); }
+// The same table without its pay tables, for comparison.
+void BM_TableWithoutPaytablesFrame(benchmark::State& state) { RunTable(state, 100, false); }
 
 BENCHMARK(BM_OneHandBoardFrame)->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(BM_ManyHandsCellsFrame)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_TableWithoutPaytablesFrame)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "catalogue/paytable_manager.h"
+#include "catalogue/table_anchors.h"
 #include "catalogue/paytable_multi.h"
 #include "core/data.h"
 #include "core/helpers.h"
@@ -26,11 +27,6 @@ void Paint(const engine::Ref<engine::SpriteRenderer>& sprite, const engine::Colo
   if (engine::SpriteRenderer* s = sprite.get()) s->color = c;
 }
 float Sign(float v) { return v < 0.0f ? -1.0f : 1.0f; }
-
-bool OrientationIsPortrait() {
-  const ScreenOrientationManager* som = ScreenOrientationManager::instance.get();
-  return som ? som->screenOrientation() == Orientation::Portrait : Helpers::IsPortrait();
-}
 
 }  // namespace
 
@@ -186,7 +182,7 @@ void PayTableField::UpdateFieldNumberDisplay(int64_t number) {
   engine::TextMesh* pay = numberTxt.get();
   if (!pay) return;
   pay->transform().localScale.x =
-      numberTextDefaultScale - NumberScaleSteps(number, OrientationIsPortrait()) * fieldNumberScaleStep;
+      numberTextDefaultScale - NumberScaleSteps(number, TableAnchors::IsPortrait()) * fieldNumberScaleStep;
   pay->text = Data::instance ? Data::instance->FormatNumber(number) : std::to_string(number);
 }
 

@@ -18,11 +18,6 @@ namespace brassmoor {
 
 namespace {
 
-bool OrientationIsPortrait() {
-  const ScreenOrientationManager* som = ScreenOrientationManager::instance.get();
-  return som ? som->screenOrientation() == Orientation::Portrait : Helpers::IsPortrait();
-}
-
 // A board stretches as a sliced sprite: its corners keep their size.
 void SetBoardSize(engine::GameObject* board, glm::vec2 size) {
   if (auto* sprite = board ? board->GetComponent<engine::SpriteRenderer>() : nullptr) {
@@ -82,7 +77,7 @@ void PaytableMulti::Init(const std::string& gameName) {
     for (engine::GameObject* board : {boardLeft.get(), boardRight.get()})
       if (auto* sprite = board ? board->GetComponent<engine::SpriteRenderer>() : nullptr) sprite->color = tableColor;
   }
-  const float f = FieldScale(OrientationIsPortrait());
+  const float f = FieldScale(TableAnchors::IsPortrait());
   const PaytableManager* manager = PaytableManager::instance.get();
   for (int j = 0; j < static_cast<int>(fieldList.size()); ++j) {
     PayTableField* field = Field(j);
@@ -154,7 +149,7 @@ void PaytableMulti::SetTableSize() {
     p.y = headerY - centerSizeY / 2.0f;
     box->transform().SetPosition(p);
   }
-  const float k = OrientationIsPortrait() ? 1.1f : 1.05f;
+  const float k = TableAnchors::IsPortrait() ? 1.1f : 1.05f;
   const glm::vec2 boardSize{k * first->GetWidth(), tableSizeYScaled * 1.05f};
   if (engine::GameObject* side = leftSide.get())
     if (engine::GameObject* board = boardLeft.get()) board->transform().SetPosition(side->transform().position());

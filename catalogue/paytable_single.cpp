@@ -29,11 +29,6 @@ using engine::Color;
 
 float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
-bool OrientationIsPortrait() {
-  const ScreenOrientationManager* som = ScreenOrientationManager::instance.get();
-  return som ? som->screenOrientation() == Orientation::Portrait : Helpers::IsPortrait();
-}
-
 engine::GameObject* Found(engine::Transform* t) { return t ? &t->gameObject() : nullptr; }
 
 engine::Transform* FirstChild(engine::GameObject* go) {
@@ -148,7 +143,7 @@ void PaytableSingle::SetupHands() {
 }
 
 void PaytableSingle::SetupDefaultSize() {
-  if (engine::GameObject* lines = lineContainer.get(); lines && OrientationIsPortrait()) {
+  if (engine::GameObject* lines = lineContainer.get(); lines && TableAnchors::IsPortrait()) {
     const engine::Camera* gui = TableAnchors::GuiCamera();
     const float ortho = gui ? gui->orthographicSize : 0.0f;
     lines->transform().localScale = {Clamp01(ortho * TableAnchors::ClampedAspect() / 6.311112f * 1.325f), 1.0f, 1.0f};
@@ -239,7 +234,7 @@ void PaytableSingle::Init(const std::optional<std::string>& game) {
     initDone = true;
     return;
   }
-  const bool portrait = OrientationIsPortrait();
+  const bool portrait = TableAnchors::IsPortrait();
   const float ySpace = header->transform().position().y - hand->position().y;
   const engine::GameObject* small = g->paytableSmallMarker.get();
   const BoardSize size = ComputeBoardSize(portrait, Helpers::GetCameraAspect(gui), gui->orthographicSize,
@@ -249,12 +244,10 @@ void PaytableSingle::Init(const std::optional<std::string>& game) {
   board->transform().localScale = {w, h, 1.0f};
   const glm::vec3 at = hand->position() + glm::vec3(0.0f, ySpace / 2.0f, 0.0f);
   board->transform().SetPosition({at.x, at.y, transform().position().z});
-  engine::Transform* boardParent = board->transform().parent();
+  // An optional frame around the lines, inside the picture.
   if (engine::Transform* frame =
-          boardParent ? Helpers::GetTransformByName(boardParent, "paytableFrame", true, false) : nullptr) {
-    frame->SetPosition({at.x, at.y, transform().position().z - 0.05f});
-    if (auto* sprite = frame->gameObject().GetComponent<engine::SpriteRenderer>()) sprite->size = {w + 0.3f, h + 0.3f};
-  }
+          subContainer ? Helpers::GetTransformByName(&subContainer->transform(), "paytableFrame", true, false) : nullptr)
+    if (auto* sprite = frame->gameObject().GetComponent<engine::SpriteRenderer>()) sprite->size = {w, h};
   if (engine::GameObject* bg = tableBg.get()) bg->transform().localScale = {w, h, 1.0f};
 
   if (engine::Camera* cam = rtCam.get()) {
@@ -301,7 +294,7 @@ float PaytableSingle::PlaceLines(int maxLines, int yTiles, glm::vec2 size) {
     if (d > 0.0f) w->transform().localScale = {1.0f, a / d, 1.0f};
   }
   float g = Clamp01((s - 0.6f) / 0.35f);
-  if (OrientationIsPortrait()) g *= 0.5f;
+  if (TableAnchors::IsPortrait()) g *= 0.5f;
   const float dotFactor = 1.0f + g * 0.35f;
   if (engine::TextMesh* name0 = Cell(0, 0); name0 && handColors)
     handColors->transform().SetPosition(name0->transform().position());

@@ -16,10 +16,12 @@ class TableAnchors {
  public:
   TableAnchors() = delete;
 
-  // "masterCardMarker" below the player's hand on the current stage, else the top of
-  // the stage's card places ("cardSlotsTopMarker"); none without either.
+  // The card manager's "masterCardMarker" below the player's hand; without a card
+  // manager the stage's node of that name; none without either.
   static engine::Transform* MasterCardMarker();
   static engine::Camera* GuiCamera();
+  // The layout's orientation (the orientation manager's); the screen's shape without one.
+  static bool IsPortrait();
   // The GUI camera's aspect clamped to its fitting range; the plain aspect without a fit.
   static float ClampedAspect();
   static void CheckScaling(const std::string& tableType);

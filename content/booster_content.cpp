@@ -40,20 +40,13 @@ const std::array<Booster, 4> kBoosters = {{{2, Color::FromBytes(28, 150, 110)},
 
 constexpr glm::vec2 kToggleSize{1.9f, 1.3f};
 
-engine::SpriteRenderer* Sliced(engine::Scene& scene, engine::Transform* parent, const std::string& name,
-                               const char* sprite, glm::vec2 size, glm::vec3 position, Color color, int order) {
-  engine::SpriteRenderer* sr = build::Sprite(scene, parent, name, PaytableSprite(sprite), position, color, order);
-  sr->drawMode = engine::SpriteDrawMode::Sliced;
-  sr->size = size;
-  return sr;
-}
 engine::SpriteRenderer* RoundBox(engine::Scene& scene, engine::Transform* parent, const std::string& name,
                                  glm::vec2 size, glm::vec3 position, Color color, int order) {
-  return Sliced(scene, parent, name, "roundBox", size, position, color, order);
+  return SlicedSprite(scene, parent, name, "roundBox", size, position, color, order);
 }
 engine::SpriteRenderer* RoundFrame(engine::Scene& scene, engine::Transform* parent, const std::string& name,
                                    glm::vec2 size, glm::vec3 position, Color color, int order) {
-  return Sliced(scene, parent, name, "roundFrame", size, position, color, order);
+  return SlicedSprite(scene, parent, name, "roundFrame", size, position, color, order);
 }
 
 }  // namespace
@@ -87,9 +80,8 @@ engine::GameObject* BuildBoosterButton(engine::Scene& scene, engine::Transform* 
   build::Text(scene, t, "label", "BOOST", {-0.72f, 0.0f, 0.0f}, 0.34f, kGold, TextAnchor::MiddleCenter, true, true, 12);
   build::Text(scene, t, "boosterNumber", "2x", {0.55f, 0.0f, 0.0f}, 0.62f, Color::White(), TextAnchor::MiddleCenter,
               true, false, 12);
-  engine::TextMesh* counter = build::Text(scene, t, "txt_counter", "U", {1.45f, 0.42f, 0.0f}, 0.24f,
-                                          Color{1.0f, 1.0f, 1.0f, 0.75f}, TextAnchor::MiddleCenter, true, false, 12);
-  (void)counter;
+  build::Text(scene, t, "txt_counter", "U", {1.45f, 0.42f, 0.0f}, 0.24f, Color{1.0f, 1.0f, 1.0f, 0.75f},
+              TextAnchor::MiddleCenter, true, false, 12);
   // "OFF" stands over the number while the booster is off.
   engine::TextMesh* off = build::Text(scene, t, "offMark", "OFF", {0.55f, -0.42f, -0.05f}, 0.22f,
                                       Color{1.0f, 1.0f, 1.0f, 0.8f}, TextAnchor::MiddleCenter, true, false, 13);

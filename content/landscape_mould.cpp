@@ -40,7 +40,7 @@ StageLayout LandscapeLayout() {
   l.logoPos = {0.0f, 6.4f};  // in the header bar
   l.headerMarker = {0.0f, 5.05f};
   l.leftBorderMarker = {-8.6f, -2.0f};  // the grid's width, and the hand's in many-hands play
-  l.paytableMarker = {-8.0f, -5.3f};
+  l.paytableMarker = {-8.0f, -4.3f};  // x: half the one-hand board; y: the cells' bottom, above the bet row
   l.slotsPos = {0.0f, -0.9f};
   l.slotSpacing = 3.1f;
   l.winPos = {9.6f, -6.5f};

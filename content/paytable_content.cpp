@@ -45,13 +45,6 @@ int PaytableLayer() {
   return layer;
 }
 
-engine::SpriteRenderer* Sliced(engine::Scene& scene, engine::Transform* parent, const std::string& name,
-                               const char* sprite, glm::vec2 size, glm::vec3 position, Color color, int order) {
-  engine::SpriteRenderer* sr = build::Sprite(scene, parent, name, PaytableSprite(sprite), position, color, order);
-  sr->drawMode = engine::SpriteDrawMode::Sliced;
-  sr->size = size;
-  return sr;
-}
 
 engine::MeshRenderer* Quad(engine::Scene& scene, engine::Transform* parent, const std::string& name, glm::vec3 position,
                            int order) {
@@ -105,42 +98,43 @@ engine::GameObject* BuildField(engine::Scene& scene, engine::Transform* parent) 
   engine::Transform* c = &cell->transform();
   const float mid = kCellHeight / 2.0f;
   const Color white = Color::White();
-  Sliced(scene, c, "sizeRef", "roundBox", {kCellBase, kCellHeight - 0.06f}, {0.0f, mid, 0.0f}, white, 0);
+  SlicedSprite(scene, c, "sizeRef", "roundBox", {kCellBase, kCellHeight - 0.06f}, {0.0f, mid, 0.0f}, white, 0);
 
   engine::GameObject* def = build::Object(scene, c, "default", {0.0f, 0.0f, 0.0f});
   engine::Transform* d = &def->transform();
-  Sliced(scene, d, "typeBg", "roundBox", {kCellWidth, kCellHeight - 0.06f}, {0.0f, mid, 0.02f}, white, 20);
-  Sliced(scene, d, "typeBalken", "roundBox", {0.16f, kCellHeight - 0.2f}, {-kCellWidth / 2.0f + 0.16f, mid, 0.01f},
+  SlicedSprite(scene, d, "typeBg", "roundBox", {kCellWidth, kCellHeight - 0.06f}, {0.0f, mid, 0.02f}, white, 20);
+  SlicedSprite(scene, d, "typeBalken", "roundBox", {0.16f, kCellHeight - 0.2f}, {-kCellWidth / 2.0f + 0.16f, mid, 0.01f},
          white, 21);
   engine::SpriteRenderer* gradient =
       build::Sprite(scene, d, "typeGradient", PaytableSprite("shine"), {0.0f, kCellHeight * 0.72f, 0.01f}, white, 22);
   gradient->drawMode = engine::SpriteDrawMode::Sliced;
   gradient->size = {kCellWidth - 0.3f, kCellHeight * 0.4f};
-  engine::SpriteRenderer* numberBg = Sliced(scene, d, "numberBg", "roundBox", {kCellWidth - 0.5f, 0.38f},
+  engine::SpriteRenderer* numberBg = SlicedSprite(scene, d, "numberBg", "roundBox", {kCellWidth - 0.5f, 0.38f},
                                             {0.12f, 0.25f, 0.01f}, white, 21);
-  Sliced(scene, &numberBg->transform(), "numberGradient", "roundBox", {kCellWidth - 0.7f, 0.1f}, {0.0f, 0.1f, -0.01f},
+  SlicedSprite(scene, &numberBg->transform(), "numberGradient", "roundBox", {kCellWidth - 0.7f, 0.1f}, {0.0f, 0.1f, -0.01f},
          white, 22);
 
   engine::GameObject* win = build::Object(scene, c, "win", {0.0f, 0.0f, 0.0f});
   engine::Transform* w = &win->transform();
-  Sliced(scene, w, "typeBg", "roundBox", {kCellWidth, kCellHeight - 0.06f}, {0.0f, mid, 0.02f}, white, 20);
-  engine::SpriteRenderer* winNumber = Sliced(scene, w, "numberBg", "roundBox", {kCellWidth - 0.5f, 0.38f},
+  SlicedSprite(scene, w, "typeBg", "roundBox", {kCellWidth, kCellHeight - 0.06f}, {0.0f, mid, 0.02f}, white, 20);
+  engine::SpriteRenderer* winNumber = SlicedSprite(scene, w, "numberBg", "roundBox", {kCellWidth - 0.5f, 0.38f},
                                              {0.12f, 0.25f, 0.01f}, white, 21);
-  Sliced(scene, &winNumber->transform(), "numberGradient", "roundBox", {kCellWidth - 0.7f, 0.1f},
+  SlicedSprite(scene, &winNumber->transform(), "numberGradient", "roundBox", {kCellWidth - 0.7f, 0.1f},
          {0.0f, 0.1f, -0.01f}, white, 22);
-  engine::SpriteRenderer* counter = Sliced(scene, w, "counterBg", "roundBox", {0.62f, 0.36f},
+  engine::SpriteRenderer* counter = SlicedSprite(scene, w, "counterBg", "roundBox", {0.62f, 0.36f},
                                            {-kCellWidth / 2.0f + 0.5f, kCellHeight * 0.7f, -0.05f}, white, 26);
+  // The cell's texts are rich-text meshes: their line spacing is added in hundredths of an em.
   build::Text(scene, &counter->transform(), "counterTxt", "", {0.0f, 0.0f, -0.01f}, 0.26f, white,
-              TextAnchor::MiddleCenter, true, false, 27);
+              TextAnchor::MiddleCenter, true, true, 27);
   // A dark ring makes the badge stand off the face of the same colour.
-  Sliced(scene, &counter->transform(), "counterRing", "roundFrame", {0.62f, 0.36f}, {0.0f, 0.0f, -0.005f},
+  SlicedSprite(scene, &counter->transform(), "counterRing", "roundFrame", {0.62f, 0.36f}, {0.0f, 0.0f, -0.005f},
          Color{0.0f, 0.0f, 0.0f, 0.5f}, 26);
 
   build::Text(scene, c, "typeTxt", "", {0.0f, kCellHeight * 0.7f, -0.1f}, 0.31f, white, TextAnchor::MiddleCenter,
-              true, false, 25);
-  build::Text(scene, c, "numberTxt", "", {0.12f, 0.25f, -0.1f}, 0.34f, white, TextAnchor::MiddleCenter, true, false,
+              true, true, 25);
+  build::Text(scene, c, "numberTxt", "", {0.12f, 0.25f, -0.1f}, 0.34f, white, TextAnchor::MiddleCenter, true, true,
               25);
-  Sliced(scene, c, "disableBg", "roundBox", {kCellBase, kCellHeight - 0.06f}, {0.0f, mid, -0.2f}, white, 28);
+  SlicedSprite(scene, c, "disableBg", "roundBox", {kCellBase, kCellHeight - 0.06f}, {0.0f, mid, -0.2f}, white, 28);
   cell->AddComponent<brassmoor::PayTableField>();
   return cell;
 }
@@ -151,8 +145,6 @@ void BuildSingle(engine::Scene& scene, engine::Transform* table, const StageLayo
   engine::Transform* b = &box->transform();
   engine::MeshRenderer* board = Quad(scene, b, "paytableBoard", glm::vec3(0.0f), -20);
   board->material().color = Color::White();
-  Sliced(scene, b, "paytableFrame", "roundFrame", {10.0f, 5.0f}, glm::vec3(0.0f), Color{kGold.r, kGold.g, kGold.b, 0.7f},
-         -19);
 
   // The grid's area: far to the side and on a layer only its own camera sees.
   engine::GameObject* area = build::Object(scene, b, "ptRTContainer", {400.0f, 0.0f, 0.0f});
@@ -171,17 +163,20 @@ void BuildSingle(engine::Scene& scene, engine::Transform* table, const StageLayo
   cam->SetEnabled(false);  // the board asks it to draw when it changed
   engine::MeshRenderer* bg = Quad(scene, a, "background", {0.0f, 0.0f, 1.0f}, -10);
   bg->material().SetTexture("_MainTex", PaytableLineTexture());
+  // The frame is drawn into the picture with the lines, so the table's frames do not pay for it.
+  SlicedSprite(scene, a, "paytableFrame", "roundFrame", {10.0f, 5.0f}, {0.0f, 0.0f, 0.9f},
+         Color{kGold.r, kGold.g, kGold.b, 0.7f}, -9);
 
   const Columns c = ColumnsFor(l.portrait);
   engine::GameObject* lines = build::Object(scene, a, "lineContainer");
   engine::Transform* lc = &lines->transform();
   engine::GameObject* winLine = build::Object(scene, lc, "winLine");
   const float w = BoardWidth(l.portrait);
-  Sliced(scene, &winLine->transform(), "lineBg", "roundBox", {w - 0.16f, 0.4f}, {0.0f, 0.0f, 0.2f}, Color::White(), 0);
+  SlicedSprite(scene, &winLine->transform(), "lineBg", "roundBox", {w - 0.16f, 0.4f}, {0.0f, 0.0f, 0.2f}, Color::White(), 0);
   engine::GameObject* field = build::Object(scene, &winLine->transform(), "winField");
-  Sliced(scene, &field->transform(), "winFieldBox", "roundBox", {c.payWidth - 0.08f, 0.36f}, {0.0f, 0.0f, 0.1f},
+  SlicedSprite(scene, &field->transform(), "winFieldBox", "roundBox", {c.payWidth - 0.08f, 0.36f}, {0.0f, 0.0f, 0.1f},
          Color::White(), 1);
-  Sliced(scene, &winLine->transform(), "handWinBg", "roundBox", {c.payStart - c.nameX + 0.25f, 0.36f},
+  SlicedSprite(scene, &winLine->transform(), "handWinBg", "roundBox", {c.payStart - c.nameX + 0.25f, 0.36f},
          {(c.nameX + c.payStart) / 2.0f - 0.2f, 0.0f, 0.1f}, Color::White(), 1);
   BuildLine(scene, lc, l.portrait)->name = "line_0";
 
@@ -190,9 +185,8 @@ void BuildSingle(engine::Scene& scene, engine::Transform* table, const StageLayo
   engine::GameObject* selector = build::Object(scene, a, "selector");
   BuildDot(scene, &selector->transform());
   // A soft band down the chosen coin column; the camera crops it to the board.
-  engine::SpriteRenderer* band = Sliced(scene, &selector->transform(), "selectorBand", "roundBox",
-                                        {c.payWidth - 0.06f, 40.0f}, {0.0f, 0.0f, 0.5f}, Color{1, 1, 1, 0.08f}, -5);
-  (void)band;
+  SlicedSprite(scene, &selector->transform(), "selectorBand", "roundBox", {c.payWidth - 0.06f, 40.0f}, {0.0f, 0.0f, 0.5f},
+         Color{1, 1, 1, 0.08f}, -5);
 
   auto* single = view->AddComponent<brassmoor::PaytableSingle>();
   single->lineMould = engine::Resources::Load(l.portrait ? "Moulds/paytableLinePortrait" : "Moulds/paytableLineLandscape");
@@ -206,9 +200,9 @@ void BuildMulti(engine::Scene& scene, engine::Transform* table, const StageLayou
   const float cellWidth = kCellWidth * brassmoor::PaytableMulti::FieldScale(l.portrait);
   const float sideX = l.viewWidth / 2.0f - 0.25f - cellWidth * 0.55f;
   engine::SpriteRenderer* boardLeft =
-      Sliced(scene, v, "boardLeft", "roundBox", {cellWidth, 6.0f}, {-sideX, 0.0f, 0.5f}, Color::White(), -22);
+      SlicedSprite(scene, v, "boardLeft", "roundBox", {cellWidth, 6.0f}, {-sideX, 0.0f, 0.5f}, Color::White(), -22);
   engine::SpriteRenderer* boardRight =
-      Sliced(scene, v, "boardRight", "roundBox", {cellWidth, 6.0f}, {sideX, 0.0f, 0.5f}, Color::White(), -22);
+      SlicedSprite(scene, v, "boardRight", "roundBox", {cellWidth, 6.0f}, {sideX, 0.0f, 0.5f}, Color::White(), -22);
   engine::GameObject* box = build::Object(scene, v, "container");
   engine::GameObject* left = build::Object(scene, &box->transform(), "left", {-sideX, 0.0f, 0.0f});
   engine::GameObject* right = build::Object(scene, &box->transform(), "right", {sideX, 0.0f, 0.0f});
@@ -235,8 +229,6 @@ void RegisterPaytableMoulds() {
 
 void BuildPaytables(engine::Scene& scene, engine::Transform* table, const StageLayout& l, engine::Camera* gui) {
   if (gui) gui->cullingMask &= ~Bit(PaytableLayer());
-  // The top of the card places, for a table whose hand carries no "masterCardMarker".
-  build::Object(scene, table, "cardSlotsTopMarker", {0.0f, l.slotsPos.y + 1.9f, 0.0f});
   BuildSingle(scene, table, l);
   BuildMulti(scene, table, l);
 }

@@ -2,9 +2,11 @@
 
 #include <functional>
 
+#include "content/build_helpers.h"
 #include "content/paint.h"
 #include "engine/app/resources.h"
 #include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 
 namespace content {
@@ -63,6 +65,16 @@ std::shared_ptr<engine::Texture> PaytableLineTexture() {
     return t;
   }();
   return texture;
+}
+
+engine::SpriteRenderer* SlicedSprite(engine::Scene& scene, engine::Transform* parent, const std::string& name,
+                                     const char* spriteName, glm::vec2 size, glm::vec3 position, engine::Color color,
+                                     int sortingOrder) {
+  engine::SpriteRenderer* sr =
+      build::Sprite(scene, parent, name, PaytableSprite(spriteName), position, color, sortingOrder);
+  sr->drawMode = engine::SpriteDrawMode::Sliced;
+  sr->size = size;
+  return sr;
 }
 
 }  // namespace content

@@ -7,9 +7,16 @@
 #include <memory>
 #include <string>
 
+#include <glm/glm.hpp>
+
+#include "engine/scene/geometry.h"
+
 namespace engine {
+class Scene;
 class Sprite;
+class SpriteRenderer;
 class Texture;
+class Transform;
 }  // namespace engine
 
 namespace content {
@@ -19,5 +26,9 @@ inline constexpr const char* kPaytableSheet = "SpriteSheets/paytable";
 void RegisterPaytableSprites();
 std::shared_ptr<engine::Sprite> PaytableSprite(const std::string& spriteName);
 std::shared_ptr<engine::Texture> PaytableLineTexture();
+// A sprite of the sheet drawn sliced at `size` world units.
+engine::SpriteRenderer* SlicedSprite(engine::Scene& scene, engine::Transform* parent, const std::string& name,
+                                     const char* spriteName, glm::vec2 size, glm::vec3 position, engine::Color color,
+                                     int sortingOrder);
 
 }  // namespace content

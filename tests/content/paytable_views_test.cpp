@@ -19,6 +19,7 @@
 #include "core/helpers.h"
 #include "core/post_man.h"
 #include "core/round_stakes.h"
+#include "engine/app/resources.h"
 #include "engine/app/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
@@ -28,6 +29,7 @@
 #include "engine/render/texture.h"
 #include "engine/text/text_mesh.h"
 #include "presentation/game_selector.h"
+#include "presentation/screen_orientation_manager.h"
 #include "table/booster_manager.h"
 #include "tests/support/msg_spy.h"
 #include "tests/support/test_world.h"
@@ -349,6 +351,64 @@ TEST(PaytableLayout, LargePaysAreNarrowedInSteps) {
   EXPECT_EQ(PayTableField::CounterText(1), "1x");
   EXPECT_EQ(PayTableField::CounterText(99), "99x");
   EXPECT_EQ(PayTableField::CounterText(100), "100");
+}
+
+}  // namespace
+
+namespace {
+
+// A cell from the real template, alone, laid out for an orientation.
+class CellFit : public ::testing::Test {
+ protected:
+  PayTableField* MakeCell(brassmoor::Orientation orientation) {
+    content::RegisterAll();
+    world.scene().CreateObject("PaytableManager")->AddComponent<PaytableManager>();
+    auto* som = world.scene()
+                    .CreateObject("ScreenOrientationManager")
+                    ->AddComponent<brassmoor::ScreenOrientationManager>();
+    som->SetAppliedOrientation(orientation);
+    engine::GameObject* cell = engine::Resources::Instantiate(engine::Resources::Load("Moulds/paytableField"));
+    auto* field = cell->GetComponent<PayTableField>()->Setup();
+    world.Frame();
+    return field;
+  }
+  testing_support::TestWorld world;
+};
+
+TEST_F(CellFit, PortraitNamesAreFittedIntoTheCellAndLandscapeNamesAreNot) {
+  const std::string wide = "4 Aces w/2, 3, 4 or a Royal Flush with Deuces";
+  const std::string tall = "Four\nAces\nWild";
+  PayTableField* cell = MakeCell(brassmoor::Orientation::Portrait);
+  cell->Init(&wide, 0, nullptr, PaytableMulti::FieldScale(true));
+  const glm::vec3 scale = cell->typeTxt->transform().localScale;
+  EXPECT_LT(scale.x, cell->typeTextDefaultScale.x);
+  EXPECT_EQ(scale.y, cell->typeTextDefaultScale.y);  // one line keeps its height
+  EXPECT_LE(cell->typeTxt->bounds().size().x, 0.9f * cell->GetWidth() + 1e-3f);
+
+  cell->SetFieldType(&tall);
+  EXPECT_NEAR(cell->typeTxt->transform().localScale.y, cell->typeTextDefaultScale.y * 0.74f, 1e-5);
+  EXPECT_EQ(cell->typeTxt->lineSpacing, -20.0f);
+
+  // An empty cell hides itself; a named one shows again.
+  cell->Init(nullptr, 0, nullptr, 0.625f);
+  EXPECT_FALSE(cell->gameObject().activeSelf());
+  cell->SetFieldType(&wide);
+  EXPECT_TRUE(cell->gameObject().activeSelf());
+}
+
+TEST_F(CellFit, LandscapeNamesKeepTheTemplateScale) {
+  const std::string wide = "4 Aces w/2, 3, 4 or a Royal Flush with Deuces";
+  PayTableField* cell = MakeCell(brassmoor::Orientation::LandscapeLeft);
+  cell->Init(&wide, 0, nullptr, PaytableMulti::FieldScale(false));
+  EXPECT_EQ(cell->typeTxt->transform().localScale, cell->typeTextDefaultScale);
+  // The hundredth hit shows the bare count and a hundred times the pay.
+  cell->SetFieldNumber(7);
+  for (int i = 0; i < 100; ++i) cell->ShowWin();
+  EXPECT_EQ(cell->counterTxt->text, "100");
+  EXPECT_EQ(cell->numberTxt->text, "700");
+  cell->Reset();
+  EXPECT_EQ(cell->numberTxt->text, "7");
+  EXPECT_FALSE(cell->IsWin());
 }
 
 }  // namespace

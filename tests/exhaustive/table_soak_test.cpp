@@ -1,12 +1,17 @@
-// Thousands of rounds on the real content with random bets, hands, holds and
-// speeds. After each round: the bank is the start minus every bet plus every
-// win; each hand's win is the pay table's amount for the hand the evaluator
-// gives; no hand holds a card twice or a card still in its deck; no extra hand
-// drew one of the player's dealt cards.
+// Thousands of rounds on the real content with random bets, hands, holds,
+// speeds, boosters and coin multipliers. After each round: the bank is the start
+// minus every bet plus every win; each hand's win is the game's pay for the hand
+// the evaluator gives, times the booster and the multiplier the player chose; no
+// hand holds a card twice or a card still in its deck; no extra hand drew one of
+// the player's dealt cards.
 #include <random>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "catalogue/paytable_manager.h"
+#include "catalogue/raw_data.h"
+#include "table/booster_manager.h"
 #include "table/hand_evaluation.h"
 #include "tests/table/table_world.h"
 
@@ -25,8 +30,28 @@ TEST_F(Soak, RandomRoundsKeepTheBooksStraight) {
   std::mt19937 rng(4242);
   const int lineSteps[] = {1, 2, 3, 5, 10, 25, 50, 100};
   constexpr int kRounds = 1500;
+  const std::vector<std::string>& pays = *brassmoor::RawData::GetPaytable("Joker Poker");
+  // What the player chose, kept apart from the managers: the booster (a fresh
+  // start has 2x on) and the multiplier x1, x10, x100 (X steps it).
+  bool boosterOn = true;
+  int boosterValue = 2, multiplierIndex = 0;
+  const int boosterValues[] = {2, 3, 5, 10};
+  const int multipliers[] = {1, 10, 100};
   for (int round = 0; round < kRounds; ++round) {
-    if (data.score < 100000) data.SetScore(1000000);
+    if (data.score < 100'000'000) data.SetScore(1'000'000'000);
+    if (rng() % 3 == 0) {
+      world.TapKey(engine::KeyCode::B);
+      boosterOn = !boosterOn;
+    }
+    if (rng() % 4 == 0) {
+      boosterValue = boosterValues[rng() % 4];
+      brassmoor::PostMan::instance->SendMessage("BoosterToggleUp", std::to_string(boosterValue));
+      world.Frame();
+    }
+    if (rng() % 3 == 0) {
+      world.TapKey(engine::KeyCode::X);
+      multiplierIndex = (multiplierIndex + 1) % 3;
+    }
     const int lineIndex = static_cast<int>(rng() % 8);
     bet.SetCoins(static_cast<int>(rng() % 5));
     bet.SetLines(lineIndex);
@@ -35,8 +60,11 @@ TEST_F(Soak, RandomRoundsKeepTheBooksStraight) {
     world.Frame();
     const int hands = lineSteps[lineIndex];
     Table().SetDrawSpeed(hands <= 3 ? static_cast<int>(rng() % 4) : 2 + static_cast<int>(rng() % 2));
+    world.Frame();
     const int64_t start = data.score;
     const int64_t stake = bet.GetBet();
+    ASSERT_EQ(stake, int64_t{bet.GetCoins()} * hands * multipliers[multiplierIndex]) << "round " << round;
+    ASSERT_EQ(brassmoor::BoosterManager::instance->GetBoosterValue(), boosterOn ? boosterValue : 1) << "round " << round;
     Deal();
     const auto dealt = Master().GetCardListValues();
     for (int c = 0; c < 5; ++c)
@@ -61,8 +89,11 @@ TEST_F(Soak, RandomRoundsKeepTheBooksStraight) {
       const brassmoor::HandResult expect = brassmoor::EvaluateHand(*rules, std::span<const std::string, 5>(codes));
       const std::string name = expect.won() ? rules->winName(expect.line) : std::string();
       ASSERT_EQ(hand.winType, name) << "round " << round << " hand " << h;
-      const int64_t amount =
-          expect.won() ? std::max<int64_t>(0, brassmoor::PaytableManager::instance->GetWinAmount(name, bet.GetCoins())) : 0;
+      if (expect.won()) {
+        ASSERT_EQ(pays[static_cast<size_t>(expect.line * 6)], name);
+      }
+      const int64_t pay = expect.won() ? std::stoll(pays[static_cast<size_t>(expect.line * 6 + bet.GetCoins())]) : 0;
+      const int64_t amount = pay * (boosterOn ? boosterValue : 1) * multipliers[multiplierIndex];
       ASSERT_EQ(hand.winAmount, amount);
       won += amount;
     }
