@@ -146,7 +146,7 @@ void BuildTableControls(engine::Scene& scene, engine::Transform* table, engine::
 
   const float handY = portrait ? -3.0f : -2.1f;
   BuildPlayerHand(scene, t, {0.0f, handY, 0.0f}, cam);
-  build::Object(scene, table, "singleMasterSetMarker", {portrait ? 7.1f : 8.6f, handY, 0.0f});
+  build::Object(scene, table, "singleMasterSetMarker", {portrait ? 7.1f : 6.75f, handY, 0.0f});
 
   // Bet row: coins, hands, bet, max. Round row: speed, hold all, deal / draw.
   const float row1 = portrait ? -6.35f : -5.5f, row2 = portrait ? -7.65f : -6.6f;
