@@ -69,12 +69,14 @@ void BM_CanvasScrollingFrame(benchmark::State& state) {
   Gallery gallery(false);
   float direction = -1.0f;
   int n = 0;
+  const long before = gAllocations.load();
   for (auto _ : state) {
     gallery.backend.MovePointer(200.0f, 360.0f);
     gallery.backend.Scroll(direction);
     gallery.loop->RunFrame();
     if (++n % 100 == 0) direction = -direction;
   }
+  state.counters["allocs"] = benchmark::Counter(static_cast<double>(gAllocations.load() - before) / n);
 }
 
 void BM_CanvasLayoutRebuild(benchmark::State& state) {

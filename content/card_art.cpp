@@ -83,6 +83,18 @@ bool Star(float x, float y) {
   return false;
 }
 
+// Paints a shape of `size` pixels centred on `at`.
+void BlendShape(engine::Texture& t, glm::vec2 at, int size, const Color& c, const std::function<bool(float, float)>& shape) {
+  engine::Texture piece(size, size);
+  FillShape(piece, c, shape);
+  const int x0 = static_cast<int>(at.x) - size / 2, y0 = static_cast<int>(at.y) - size / 2;
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      const Color p = piece.GetPixel(x, y);
+      if (p.a > 0.0f) paint::Blend(t, x0 + x, y0 + y, {p.r, p.g, p.b, 1.0f}, p.a);
+    }
+}
+
 }  // namespace
 
 std::shared_ptr<engine::Sprite> Suit(const std::string& suit, int pixels, float worldSize, const std::string& name) {
@@ -161,9 +173,10 @@ std::shared_ptr<engine::Sprite> Back(float w, float h, Color main, Color accent,
   paint::StrokeRoundedBox(*t, inner, 10.0f, 4.0f, kGold);
   paint::StrokeRoundedBox(*t, Whole(*t, 22.0f), 6.0f, 1.5f, Color{kGold.r, kGold.g, kGold.b, 0.7f});
   const glm::vec2 c{t->width() * 0.5f, t->height() * 0.5f};
+  // A medallion that reads the same both ways up (a face-down card lies turned).
   paint::FillDisc(*t, c, 46.0f, kGold);
   paint::FillDisc(*t, c, 40.0f, paint::Shade(main, 0.9f));
-  paint::DrawTextCentered(*t, "B", c.x, c.y, 56, engine::FontStyle::Bold, kGold);
+  BlendShape(*t, c, 56, kGold, Diamond);
   return Wrap(t, kPpu, name);
 }
 
@@ -214,13 +227,7 @@ std::shared_ptr<engine::Sprite> Joker(float w, float h, bool large, const std::s
   for (int i = 0; i < 5; ++i)
     paint::DrawTextCentered(*t, letters[i], large ? 34.0f : 28.0f, t->height() - (large ? 34.0f : 30.0f) - i * (large ? 46.0f : 38.0f),
                             size, engine::FontStyle::Bold, violet);
-  engine::Texture star(150, 150);
-  FillShape(star, kGold, Star);
-  for (int y = 0; y < star.height(); ++y)
-    for (int x = 0; x < star.width(); ++x) {
-      const Color c = star.GetPixel(x, y);
-      if (c.a > 0.0f) paint::Blend(*t, t->width() / 2 - 60 + x, t->height() / 2 - 75 + y, {c.r, c.g, c.b, 1.0f}, c.a);
-    }
+  BlendShape(*t, {t->width() / 2.0f + 15.0f, t->height() / 2.0f}, 150, kGold, Star);
   paint::DrawTextCentered(*t, "JOKER", t->width() * 0.58f, 50.0f, 40, engine::FontStyle::Bold, violet);
   return Wrap(t, kPpu, name);
 }

@@ -33,8 +33,8 @@ void BuildProgressScreen(engine::Scene& scene, engine::Transform* builder) {
     // Light "0" carries the on colour, light "1" the off colour.
     const Color colour = i == 0 ? Color::FromBytes(255, 214, 92) : Color::FromBytes(40, 70, 52);
     engine::SpriteRenderer* light = build::Sprite(scene, &counter->transform(), std::to_string(i), StageSprite("lamp"),
-                                                  {(static_cast<float>(i) - 4.5f) * 0.8f, 0.0f, 0.0f}, colour, 61);
-    light->transform().localScale = glm::vec3(0.5f);
+                                                  {(static_cast<float>(i) - 4.5f) * 1.05f, 0.0f, 0.0f}, colour, 61);
+    light->transform().localScale = glm::vec3(1.6f);
   }
   screen->AddComponent<brassmoor::SpriteUpdateScreen>();
   screen->SetActive(false);

@@ -18,10 +18,10 @@ namespace content {
 void RegisterAll() {
   RegisterSounds();
   RegisterStageSprites();
-  RegisterDoubleUpContent();
   RegisterPaytableSprites();
   RegisterBoosterMoulds();
   RegisterPaytableMoulds();
+  RegisterDoubleUpContent();
   RegisterGameButtons();
   RegisterGameButtonMould();
   RegisterCardDesigns();

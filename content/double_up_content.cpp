@@ -175,8 +175,10 @@ void BuildPopup(engine::Scene& scene, engine::Transform* container, bool portrai
 
   engine::GameObject* container2 = build::Object(scene, p, "container");
   engine::Transform* c = &container2->transform();
-  engine::GameObject* gradients = build::Object(scene, c, "gradients", {0.0f, l.infoY, 0.5f});
-  engine::SpriteRenderer* bar = build::Sprite(scene, &gradients->transform(), "gradientWhite (3)", StageSprite("white"),
+  // A plain bar behind the info line, sized here for the board; the popup has
+  // no gradient bars for the layout to stretch.
+  engine::GameObject* infoBar = build::Object(scene, c, "infoBar", {0.0f, l.infoY, 0.5f});
+  engine::SpriteRenderer* bar = build::Sprite(scene, &infoBar->transform(), "infoBarBg", StageSprite("white"),
                                               glm::vec3(0.0f), Color{0.0f, 0.0f, 0.0f, 0.35f}, 2);
   bar->transform().localScale = {l.infoWidth / bar->sprite->size().x, 0.9f / bar->sprite->size().y, 1.0f};
   Label(scene, c, "txt_infoMaster", "Select a Card", {0.0f, l.infoY, 0.0f}, 0.5f, Color::White());
@@ -279,6 +281,14 @@ void DoubleUpKeys::Update() {
   if (!manager || !manager->isOpen() || !manager->menu || !manager->menu->activeInHierarchy()) {
     escapeTarget_.reset();
     return;
+  }
+  if (!hint_) {
+    engine::Transform* hint = brassmoor::Helpers::GetTransformByName(&manager->menu->transform(), "hint", true, true);
+    hint_ = hint ? &hint->gameObject() : nullptr;
+  }
+  if (engine::GameObject* hint = hint_.get()) {
+    const bool picking = manager->gameState == brassmoor::DoubleUpManager::GameState::Draw;
+    if (hint->activeSelf() != picking) hint->SetActive(picking);
   }
   auto usable = [](const engine::Ref<brassmoor::MenuButton>& b) {
     return b && b->gameObject().activeInHierarchy() && b->on;

@@ -44,13 +44,15 @@ void ConfigureDoubleUpManager(brassmoor::DoubleUpManager& manager);
 // The popup's keys while a gamble is open: 1 to 4 pick a card, Space or
 // Return double again, C collects, Escape collects when collect is offered
 // and otherwise closes when close is shown. Each key goes through the
-// widget's own key entry, so its on/off and freeze apply.
+// widget's own key entry, so its on/off and freeze apply. The popup's hint on
+// picking shows while the gamble waits for a pick.
 class DoubleUpKeys : public engine::Component {
  public:
   void Update() override;
 
  private:
   engine::Ref<brassmoor::MenuButton> escapeTarget_;  // the button Escape pressed, until its release
+  engine::Ref<engine::GameObject> hint_;             // the pick hint of the popup below
 };
 
 }  // namespace content

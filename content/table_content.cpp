@@ -118,10 +118,10 @@ engine::GameObject* SpeedGroup(engine::Scene& scene, engine::Transform* parent, 
   button->disableForSpin = false;  // the speed can change during a round
   build::Text(scene, &button->transform(), "caption", "SPEED  S", {0.0f, 0.25f, -0.1f}, 0.22f,
               Color{kGold.r, kGold.g, kGold.b, 0.75f}, TextAnchor::MiddleCenter, true, false, 12);
-  const char* names[] = {"SLOW", "NORMAL", "FAST"};
+  const char* names[] = {"SLOW", "MID", "FAST"};
   for (int i = 0; i < 3; ++i)
     build::Text(scene, &group->transform(), "speed_" + std::to_string(i), names[i],
-                {(static_cast<float>(i) - 1.0f) * size.x * 0.31f, -0.12f, -1.2f}, 0.22f,
+                {(static_cast<float>(i) - 1.0f) * size.x * 0.33f, -0.12f, -1.2f}, 0.2f,
                 i == 0 ? Color::White() : Color{kSoft.r, kSoft.g, kSoft.b, 0.45f}, TextAnchor::MiddleCenter, true,
                 false, 13);
   build::Text(scene, &group->transform(), "speed_3", "INSTANT", {0.0f, -0.12f, -1.2f}, 0.3f, Color::White(),
@@ -198,7 +198,7 @@ void BuildTableControls(engine::Scene& scene, engine::Transform* table, engine::
   bind("SpeedButton", {KeyCode::S});
   bind("MenuButton", {KeyCode::Escape});
 
-  build::Text(scene, t, "keyHints", "Keys 1 - 5 hold a card   \u00b7   Esc back to the games",
+  build::Text(scene, t, "keyHints", "Keys 1 to 5 hold a card,  Esc: back to the games",
               {0.0f, portrait ? -5.25f : -4.82f, -1.0f}, 0.3f, Color{kSoft.r, kSoft.g, kSoft.b, 0.7f},
               TextAnchor::MiddleCenter, false, false, 12);
 }

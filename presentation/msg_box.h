@@ -6,6 +6,7 @@
 // Parts, found by exact name at any depth: "typeBg", "typeBorder" (sprites),
 // "typeText" (text), "numberBg", "numberBorder" (sprites), "numberText" (text).
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include <glm/glm.hpp>
@@ -23,6 +24,9 @@ namespace brassmoor {
 
 class MsgBox : public engine::Component {
  public:
+  MsgBox() = default;
+  MsgBox(const MsgBox& other) = default;  // finds its parts at set-up, after a copy
+  std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<MsgBox>(*this); }
   engine::Ref<engine::TextMesh> typeText;
   engine::Ref<engine::SpriteRenderer> typeBg, typeBorder;
   bool fixedSize = false;

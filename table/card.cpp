@@ -137,7 +137,11 @@ void Card::TurnCardSlow(float cardFactor, bool isStart, bool isDraw) {
   if (!(isDraw && hold)) {
     transform().SetLocalEulerAngles({0.0f, 0.0f, 180.0f - 180.0f * a});
     if (engine::SpriteRenderer* f = cardSprite.get()) f->color = Grey(a);
-    if (engine::SpriteRenderer* b = backside.get()) b->color = Grey(1.0f - a);
+    if (engine::SpriteRenderer* b = backside.get()) {
+      b->color = Grey(1.0f - a);
+      // Turned all the way the face covers the back: it need not be drawn.
+      if (cardFactor >= 1.0f) b->gameObject().SetActive(false);
+    }
   } else if (IsMaster()) {
     if (engine::SpriteRenderer* w = wasHold.get()) {
       w->SetEnabled(true);

@@ -30,6 +30,9 @@ class CardSet;
 
 class Card : public engine::Component, public KeyTarget {
  public:
+  Card() = default;
+  Card(const Card& other) = default;  // a copied hand's card, set up on its own later
+  std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<Card>(*this); }
   int id = 0;
   engine::Ref<CardSet> parentCardSet;
   std::string cardType;  // the suit

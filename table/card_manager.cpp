@@ -9,6 +9,7 @@
 #include "core/round_stakes.h"
 #include "core/saturating.h"
 #include "engine/app/log.h"
+#include "engine/scene/scene.h"
 #include "presentation/screen_orientation_manager.h"
 #include "rewards/analytics_manager.h"
 #include "table/card.h"
@@ -371,6 +372,9 @@ bool CardManager::OnMessage(const Msg& msg) {
     SaveData();
   } else if (key == "NewCardSet") {
     OnNewCardset();
+  } else if (key == "BetManagerSetupDone") {
+    // The application flow shows the game's logo now; the grid may need its place.
+    gameObject().scene().RunAtEndOfFrame([this] { ShowLogo(); }, this);
   }
   return false;
 }

@@ -134,6 +134,7 @@ class CardManager : public MsgReceiver {
   void SetHands(int n, bool newInit, bool onSizeChange);
   void CalcMultiCardPattern(int n, int newXTiles, int newYTiles, int calcCounter, bool onSizeChange);
   virtual void OnSizeChanged();
+  void ShowLogo();
   // The layout's pure part, for the layout and its tests: columns, spacing and gap
   // of N extra hands for a card w × h, in one attempt.
   struct GridPlan {

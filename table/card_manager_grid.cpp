@@ -8,6 +8,7 @@
 #include "core/helpers.h"
 #include "engine/app/log.h"
 #include "engine/app/resources.h"
+#include "engine/scene/instantiate.h"
 #include "engine/scene/scene.h"
 #include "table/card_manager.h"
 #include "table/card_set.h"
@@ -22,12 +23,15 @@ void CardManager::CreateMultiCardList() {
     return;
   }
   multiCardList.clear();
+  // The template, inactive, so that every copy starts inactive.
+  engine::GameObject* mould = engine::Resources::Instantiate(cardSetMould, &transform());
+  if (!mould) return;
+  mould->name = "cardSetMould";
+  mould->SetActive(false);
   engine::Transform* parent = &cardSetContainer->transform();
   for (int i = 0; i < kExtraHands; ++i) {
-    engine::GameObject* copy = engine::Resources::Instantiate(cardSetMould, parent);
-    if (!copy) break;
+    engine::GameObject* copy = engine::Instantiate(*mould, parent);
     copy->name = "cardSetMould" + std::to_string(i + 2);
-    copy->SetActive(false);
     CardSet* set = copy->GetComponent<CardSet>();
     if (set) set->Setup(i + 2);
     multiCardList.emplace_back(set);
@@ -91,8 +95,8 @@ void CardManager::SetHands(int n, bool newInit, bool onSizeChange) {
   }
   if (n == 0 && !onSizeChange)
     if (engine::GameObject* c = cardSetContainer.get()) c->SetActive(false);
-  // The grid takes the space of the game's logo.
-  if (game && game->gameLogo) game->gameLogo->SetActive(n == 0);
+  hands = n;
+  ShowLogo();
   hands = n;
 }
 
@@ -160,6 +164,12 @@ void CardManager::CalcMultiCardPattern(int n, int newXTiles, int /*newYTiles*/, 
       if (CardSet* set = multiCardList[static_cast<size_t>(i)].get()) set->InitMsgBox(n, setDistance);
   }
   showWin_zoomFactor = s > 0.0f ? showWin_zoomFactor_Default / s : 0.0f;
+}
+
+void CardManager::ShowLogo() {
+  // The grid takes the space of the game's logo.
+  if (const Game* game = Game::instance.get())
+    if (engine::GameObject* logo = game->gameLogo.get()) logo->SetActive(hands == 0);
 }
 
 void CardManager::OnSizeChanged() {

@@ -24,6 +24,9 @@ class MsgBox;
 
 class CardSet : public engine::Component {
  public:
+  CardSet() = default;
+  CardSet(const CardSet& other) = default;  // a copy of the extra-hand template, set up later
+  std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<CardSet>(*this); }
   enum class CardType { MultiCard = 0, MasterCard = 1, InfoCard = 2, DoubleUpCard = 3 };
   // The presentation steps of a hand's win (CardTurnValue).
   struct CardTurnValue {
@@ -131,6 +134,9 @@ class CardSet : public engine::Component {
   bool ZoomIn();
   bool ZoomOut();
   void RevealCard(int index);
+  // The staggered turn of a hand that is not boxed (StartTurn, Card1..Card5);
+  // false for any other step.
+  bool StaggeredTurnStep(int step);
   void HideMsgBox();
   // The amount of this evaluation has gone to the round's win.
   bool winBooked_ = false;

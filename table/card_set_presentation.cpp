@@ -103,6 +103,22 @@ void CardSet::RevealCard(int index) {
   showWin_maxTurnTime = card->IsForDiscard() ? c : c * 0.1f;
 }
 
+bool CardSet::StaggeredTurnStep(int step) {
+  if (step == T::StartTurn) {
+    TurnCardsSlow(true, true);
+    Step(T::Card1);
+    return true;
+  }
+  if (step >= T::Card1 && step <= T::Card5) {
+    if (TurnCardsSlow(false, true)) {
+      ShowWin(false);
+      Step(T::CelebrateWin);
+    }
+    return true;
+  }
+  return false;
+}
+
 bool CardSet::ShowWinDrawSpeed0() {
   for (;;) {
     const int step = showWin_turnCounter;
@@ -118,23 +134,15 @@ bool CardSet::ShowWinDrawSpeed0() {
       Step(T::StartTurn);
       continue;
     }
+    if (!isBoxed && StaggeredTurnStep(step)) return false;
+    // A boxed hand reveals its cards one by one.
     if (step == T::StartTurn) {
-      if (!isBoxed) {
-        TurnCardsSlow(true, true);
-        Step(T::Card1);
-      } else {
-        Step(T::Card1);
-        RevealCard(0);
-      }
+      Step(T::Card1);
+      RevealCard(0);
       return false;
     }
     if (step >= T::Card1 && step <= T::Card5) {
-      if (!isBoxed) {
-        if (TurnCardsSlow(false, true)) {
-          ShowWin(false);
-          Step(T::CelebrateWin);
-        }
-      } else if (showWin_turnTime >= showWin_maxTurnTime) {
+      if (showWin_turnTime >= showWin_maxTurnTime) {
         if (step == T::Card5) {
           ShowWin(false);
           Step(T::CelebrateWin);
@@ -166,18 +174,7 @@ bool CardSet::ShowWinDrawSpeed1() {
         Step(T::StartTurn);
         return false;
       }
-      if (step == T::StartTurn) {
-        TurnCardsSlow(true, true);
-        Step(T::Card1);
-        return false;
-      }
-      if (step >= T::Card1 && step <= T::Card5) {
-        if (TurnCardsSlow(false, true)) {
-          ShowWin(false);
-          Step(T::CelebrateWin);
-        }
-        return false;
-      }
+      if (StaggeredTurnStep(step)) return false;
       if (step == T::CelebrateWin) {
         if (!isShowingWin) TurnCardsAndShowWin();
         return showWin_turnTime >= showWin_finalWaitTime;
@@ -255,18 +252,7 @@ bool CardSet::ShowWinDrawSpeed2() {
       Step(T::CelebrateWin);
       return false;
     }
-    if (step == T::StartTurn) {
-      TurnCardsSlow(true, true);
-      Step(T::Card1);
-      return false;
-    }
-    if (step >= T::Card1 && step <= T::Card5) {
-      if (TurnCardsSlow(false, true)) {
-        ShowWin(false);
-        Step(T::CelebrateWin);
-      }
-      return false;
-    }
+    if (StaggeredTurnStep(step)) return false;
     if (step == T::CelebrateWin) {
       if (!isShowingWin) TurnCardsAndShowWin();
       if (HasWin() && showWin_turnTime < showWin_finalWaitTime) return false;

@@ -341,14 +341,20 @@ void SpriteCreateTest::CreateTexture() {
     cam->orthographicSize = static_cast<float>(height) / 100.0f / areaScaleFactor * 0.5f;
     cam->Render();
     engine::RenderTexture::active = rt.get();
+    spriteSheetTex->MakeReadable();
     spriteSheetTex->Fill(engine::Color::Clear());
     spriteSheetTex->ReadPixels({0.0f, 0.0f, static_cast<float>(rw), static_cast<float>(rh)}, 0, 0);
     engine::RenderTexture::active = nullptr;
+    // The picture is in the sheet now: the target's memory goes before the
+    // sheet is uploaded, so the two never stand side by side.
+    cam->targetTexture = nullptr;
+    rt->Release();
   } else {
     engine::Log::Warning(name() + " no Camera to render the faces with");
   }
   spriteSheetTex->filterMode = engine::FilterMode::Trilinear;
-  spriteSheetTex->Apply();
+  // Once on the device the sheet needs no copy in memory until the next build.
+  spriteSheetTex->Apply(false, true);
   if (cached_) {
     spriteCreateState = SpriteCreateState::Cleanup;
     return;
@@ -366,8 +372,8 @@ void SpriteCreateTest::CreateSprites() {
     const float ppu = 100.0f * scaleFactor * areaScaleFactor;
     spriteWidth = static_cast<int>(cardWidth * ppu);
     spriteHeight = static_cast<int>(areaScaleFactor * scaleFactor * cardHeight * 100.0f);
-    pixCenter_x = (rt ? rt->width() : width) / 2;
-    pixCenter_y = (rt ? rt->height() : height) / 2;
+    pixCenter_x = static_cast<int>(scaleFactor * static_cast<float>(width)) / 2;
+    pixCenter_y = static_cast<int>(scaleFactor * static_cast<float>(height)) / 2;
   }
   const float ppu = 100.0f * scaleFactor * areaScaleFactor;
   engine::GameObject* faces = container.get();

@@ -86,7 +86,9 @@ const std::vector<Canvas*>& Canvas::Active() {
   out->clear();
   for (const Ref<Canvas>& c : Registered())
     if (c && c->isActiveAndEnabled()) out->push_back(c.get());
-  std::stable_sort(out->begin(), out->end(), [](const Canvas* a, const Canvas* b) { return a->depth > b->depth; });
+  // Few canvases: an insertion sort keeps equal depths in order and allocates nothing.
+  for (size_t i = 1; i < out->size(); ++i)
+    for (size_t j = i; j > 0 && (*out)[j]->depth > (*out)[j - 1]->depth; --j) std::swap((*out)[j], (*out)[j - 1]);
   return *out;
 }
 

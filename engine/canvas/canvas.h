@@ -76,7 +76,8 @@ class Canvas : public Renderer {
   // or none.
   GameObject* Raycast(glm::vec2 screen);
 
-  // Active canvases, the topmost (highest depth) first.
+  // Active canvases, the topmost (highest depth) first. The list is refilled by
+  // every call: do not call it again while walking it.
   static const std::vector<Canvas*>& Active();
   // The canvas an object is drawn on, or none.
   static Canvas* Of(const GameObject& object);
@@ -85,7 +86,6 @@ class Canvas : public Renderer {
   int lastQuadCount() const { return lastQuads_; }
 
  private:
-  struct Node;
   template <typename Visit>
   void Walk(Visit&& visit);
   template <typename Visit>

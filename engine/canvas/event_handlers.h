@@ -65,7 +65,7 @@ class ISubmitHandler {
 };
 
 // The nearest object from `start` up that has a handler of kind H (enabled, on an
-// active object), or none.
+// active object), or none; `owner` receives that object.
 template <typename H>
 H* FindHandler(GameObject* start, GameObject** owner = nullptr) {
   for (Transform* t = start ? &start->transform() : nullptr; t; t = t->parent()) {
@@ -78,6 +78,34 @@ H* FindHandler(GameObject* start, GameObject** owner = nullptr) {
     }
   }
   return nullptr;
+}
+
+// Tells every handler of kind H on `target` (each enabled one, in component
+// order); false when it has none. Handlers may change the object meanwhile.
+template <typename H, typename Fn>
+bool Execute(GameObject* target, Fn&& fn) {
+  if (!target) return false;
+  const Ref<GameObject> keep(target);
+  bool any = false;
+  const auto& components = target->components();
+  for (size_t i = 0; i < components.size() && keep; ++i) {
+    Component* c = components[i].get();
+    if (!c->isActiveAndEnabled()) continue;
+    if (auto* h = dynamic_cast<H*>(c)) {
+      any = true;
+      fn(*h);
+    }
+  }
+  return any;
+}
+
+// Execute on the nearest object from `start` up that has a handler of kind H.
+template <typename H, typename Fn>
+GameObject* ExecuteHierarchy(GameObject* start, Fn&& fn) {
+  GameObject* owner = nullptr;
+  if (!FindHandler<H>(start, &owner)) return nullptr;
+  Execute<H>(owner, fn);
+  return owner;
 }
 
 }  // namespace engine

@@ -45,6 +45,7 @@ void EventSystem::ProcessInput() {
     }
   }
   if (pressActive_) Move(Input::mousePosition());
+  Hover();
   Wheel();
   Keys();
 }
@@ -63,13 +64,13 @@ void EventSystem::Press(glm::vec2 position, GameObject* hit) {
   GameObject* pressObject = nullptr;
   GameObject* clickObject = nullptr;
   GameObject* dragObject = nullptr;
-  IPointerPressHandler* press = FindHandler<IPointerPressHandler>(hit, &pressObject);
+  FindHandler<IPointerPressHandler>(hit, &pressObject);
   FindHandler<IPointerClickHandler>(hit, &clickObject);
   FindHandler<IDragHandler>(hit, &dragObject);
   event_.pointerPress = pressObject ? pressObject : clickObject;
   event_.pointerDrag = dragObject;
   clickTarget_ = clickObject;
-  if (press) press->OnPointerPress(event_);
+  Execute<IPointerPressHandler>(pressObject, [this](IPointerPressHandler& h) { h.OnPointerPress(event_); });
 }
 
 void EventSystem::Move(glm::vec2 position) {
@@ -81,32 +82,46 @@ void EventSystem::Move(glm::vec2 position) {
     event_.eligibleForClick = false;
     // The pressed widget lets go when its parent takes the drag.
     if (event_.pointerPress && event_.pointerPress != event_.pointerDrag) {
-      if (auto* up = FindHandler<IPointerReleaseHandler>(event_.pointerPress.get())) up->OnPointerRelease(event_);
+      Execute<IPointerReleaseHandler>(event_.pointerPress.get(), [this](IPointerReleaseHandler& h) { h.OnPointerRelease(event_); });
       event_.pointerPress.reset();
     }
-    if (auto* drag = FindHandler<IDragHandler>(event_.pointerDrag.get())) drag->OnBeginDrag(event_);
+    Execute<IDragHandler>(event_.pointerDrag.get(), [this](IDragHandler& h) { h.OnBeginDrag(event_); });
   }
   if (event_.dragging && event_.delta != glm::vec2(0.0f))
-    if (auto* drag = FindHandler<IDragHandler>(event_.pointerDrag.get())) drag->OnDrag(event_);
+    Execute<IDragHandler>(event_.pointerDrag.get(), [this](IDragHandler& h) { h.OnDrag(event_); });
 }
 
 void EventSystem::Release(glm::vec2 position) {
   pressActive_ = false;
   event_.position = position;
-  if (event_.pointerPress)
-    if (auto* up = FindHandler<IPointerReleaseHandler>(event_.pointerPress.get())) up->OnPointerRelease(event_);
+  Execute<IPointerReleaseHandler>(event_.pointerPress.get(), [this](IPointerReleaseHandler& h) { h.OnPointerRelease(event_); });
   if (event_.eligibleForClick && clickTarget_) {
     GameObject* now = nullptr;
     FindHandler<IPointerClickHandler>(RaycastAll(position), &now);
     if (now && now == clickTarget_.get())
-      if (auto* click = FindHandler<IPointerClickHandler>(now)) click->OnPointerClick(event_);
+      Execute<IPointerClickHandler>(now, [this](IPointerClickHandler& h) { h.OnPointerClick(event_); });
   }
   if (event_.dragging && event_.pointerDrag)
-    if (auto* drag = FindHandler<IDragHandler>(event_.pointerDrag.get())) drag->OnEndDrag(event_);
+    Execute<IDragHandler>(event_.pointerDrag.get(), [this](IDragHandler& h) { h.OnEndDrag(event_); });
   event_.dragging = false;
   event_.pointerPress.reset();
   event_.pointerDrag.reset();
   clickTarget_.reset();
+}
+
+// The widget under the pointer lights up; looked for only when the pointer moved.
+void EventSystem::Hover() {
+  const glm::vec2 at = Input::mousePosition();
+  if (at == lastPointer_) return;
+  lastPointer_ = at;
+  GameObject* owner = nullptr;
+  FindHandler<Selectable>(RaycastAll(at), &owner);
+  if (owner == hovered_.get()) return;
+  if (GameObject* old = hovered_.get())
+    if (auto* s = old->GetComponent<Selectable>()) s->SetHovered(false);
+  hovered_ = owner;
+  if (owner)
+    if (auto* s = owner->GetComponent<Selectable>()) s->SetHovered(true);
 }
 
 void EventSystem::Wheel() {
@@ -120,7 +135,7 @@ void EventSystem::Wheel() {
   e.position = at;
   e.scrollDelta = delta;
   e.pointerEnter = hit;
-  if (auto* scroll = FindHandler<IScrollHandler>(hit)) scroll->OnScroll(e);
+  ExecuteHierarchy<IScrollHandler>(hit, [&e](IScrollHandler& h) { h.OnScroll(e); });
 }
 
 void EventSystem::Keys() {
@@ -146,12 +161,12 @@ void EventSystem::Keys() {
   if (!focused || !focused->activeInHierarchy()) return;
   for (KeyCode k : {KeyCode::Space, KeyCode::Return, KeyCode::KeypadEnter}) {
     if (!Input::RawKey(k).down) continue;
-    auto* submit = FindHandler<ISubmitHandler>(focused);
+    GameObject* owner = nullptr;
     auto* selectable = FindHandler<Selectable>(focused);
-    if (!submit || (selectable && !selectable->IsInteractable())) continue;
+    if (!FindHandler<ISubmitHandler>(focused, &owner) || (selectable && !selectable->IsInteractable())) continue;
     Input::TakeKey(k);
     if (std::find(heldForWidget_.begin(), heldForWidget_.end(), k) == heldForWidget_.end()) heldForWidget_.push_back(k);
-    submit->OnSubmit();
+    Execute<ISubmitHandler>(owner, [](ISubmitHandler& h) { h.OnSubmit(); });
     break;
   }
 }

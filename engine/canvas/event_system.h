@@ -58,6 +58,7 @@ class EventSystem : public PointerLayer {
   void Move(glm::vec2 position);
   void Release(glm::vec2 position);
   void Wheel();
+  void Hover();
   void Keys();
   void Select(GameObject* object, bool byUser, bool visible);
   void MoveFocus(bool backwards);
@@ -66,6 +67,8 @@ class EventSystem : public PointerLayer {
   bool pressActive_ = false;
   Ref<GameObject> clickTarget_;
   Ref<GameObject> selected_;
+  Ref<GameObject> hovered_;
+  glm::vec2 lastPointer_{-1.0f};
   bool focusVisible_ = false;
   bool byUser_ = false;
   bool selecting_ = false;

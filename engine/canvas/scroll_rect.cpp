@@ -168,7 +168,7 @@ void ScrollRect::OnBeginDrag(PointerEventData& e) {
   if (!content) return;
   dragging_ = true;
   velocity_ = glm::vec2(0.0f);
-  dragStartPointer_ = e.position;
+  dragStartPointer_ = e.pressPosition;  // follows the pointer from where it was pressed
   dragStartContent_ = content->anchoredPosition;
   lastContent_ = dragStartContent_;
 }

@@ -136,7 +136,7 @@ void ScrollSnap::OnBeginDrag(PointerEventData& e) {
   settled_ = false;
   dragStartPage_ = CurrentPage();
   dragStartOffset_ = offset_;
-  dragStartPointer_ = e.position;
+  dragStartPointer_ = e.pressPosition;  // follows the pointer from where it was pressed
   onDragBegin.Invoke();
 }
 

@@ -65,8 +65,6 @@ void Scrollbar::OnPointerPress(PointerEventData& e) {
   SetValue(ValueAt(e.position, grab_));
 }
 
-void Scrollbar::OnBeginDrag(PointerEventData&) {}
-
 void Scrollbar::OnDrag(PointerEventData& e) {
   if (IsInteractable()) SetValue(ValueAt(e.position, grab_));
 }

@@ -24,7 +24,6 @@ class Scrollbar : public Selectable, public IDragHandler {
   void SetSize(float s);
 
   void OnPointerPress(PointerEventData& e) override;
-  void OnBeginDrag(PointerEventData& e) override;
   void OnDrag(PointerEventData& e) override;
 
  private:

@@ -10,6 +10,7 @@ void Selectable::Awake() {
 
 void Selectable::OnDisable() {
   pressed_ = false;
+  hovered_ = false;
   ApplyTint();
   EventSystem* es = EventSystem::instance.get();
   if (es && es->focusedObject() == &gameObject()) es->SetSelectedGameObject(nullptr);
@@ -36,10 +37,15 @@ void Selectable::OnPointerRelease(PointerEventData&) {
   ApplyTint();
 }
 
+void Selectable::SetHovered(bool on) {
+  hovered_ = on;
+  ApplyTint();
+}
+
 void Selectable::ApplyTint() {
   Graphic* g = targetGraphic.get();
   if (!g) return;
-  g->tint = !interactable ? disabledColor : pressed_ ? pressedColor : normalColor;
+  g->tint = !interactable ? disabledColor : pressed_ ? pressedColor : hovered_ ? highlightedColor : normalColor;
 }
 
 }  // namespace engine

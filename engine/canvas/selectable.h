@@ -1,8 +1,8 @@
 #pragma once
 // The base of the widgets the player works: it can be switched off
 // (`interactable`), takes the keyboard focus (Tab, or a press on it) and shows
-// its state on its target graphic by a tint: pressed darker, switched off
-// faded.
+// its state on its target graphic by a tint: lighter under the pointer, pressed
+// darker, switched off faded.
 #include "engine/canvas/event_handlers.h"
 #include "engine/canvas/graphic.h"
 
@@ -14,6 +14,7 @@ class Selectable : public Component, public IPointerPressHandler, public IPointe
   bool navigable = true;  // reached by Tab
   Ref<Graphic> targetGraphic;  // empty: the graphic on the same object
   Color normalColor = Color::White();
+  Color highlightedColor = {0.92f, 0.92f, 0.92f, 1.0f};  // the pointer over it
   Color pressedColor = {0.78f, 0.78f, 0.78f, 1.0f};
   Color disabledColor = {0.78f, 0.78f, 0.78f, 0.5f};
 
@@ -24,6 +25,9 @@ class Selectable : public Component, public IPointerPressHandler, public IPointe
   // Switched on, enabled and on an active object.
   bool IsInteractable() const { return interactable && isActiveAndEnabled(); }
   bool isPressed() const { return pressed_; }
+  bool isHovered() const { return hovered_; }
+  // Set by the event system as the pointer comes and goes.
+  void SetHovered(bool on);
   bool isFocused() const;
   // Takes the keyboard focus (by code).
   void Select();
@@ -36,6 +40,7 @@ class Selectable : public Component, public IPointerPressHandler, public IPointe
 
  private:
   bool pressed_ = false;
+  bool hovered_ = false;
 };
 
 }  // namespace engine

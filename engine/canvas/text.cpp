@@ -162,17 +162,33 @@ void Text::Populate(std::vector<CanvasQuad>& out, const Rect& r, float pixelsPer
   const Color base = finalColor();
   if (base.a <= 0.0f) return;
   const glm::vec2 o = Origin(r);
+  // Within a word the letters stand at the hinted face's whole-pixel advances
+  // (even spacing when drawn texel for pixel); every word starts where the layout
+  // put it, so wrapping and alignment hold.
+  float pen = 0.0f;
+  const LaidGlyph* previous = nullptr;
+  int previousPx = 0;
   for (const LaidGlyph& g : layout_.glyphs) {
+    const int px = std::max(1, static_cast<int>(std::lround(g.size * pixelsPerUnit)));
+    const bool sameWord = previous && previous->codepoint != ' ' && g.codepoint != ' ' && previous->y == g.y &&
+                          previous->size == g.size && previous->style == g.style && g.x > previous->x;
+    if (sameWord && pixelsPerUnit > 0.0f) {
+      const float kern = std::round(f->Kerning(g.style, previous->codepoint, g.codepoint) * static_cast<float>(px));
+      pen += (static_cast<float>(f->RasterAdvance(previous->style, previous->codepoint, previousPx)) + kern) / pixelsPerUnit;
+    } else {
+      pen = g.x;
+    }
+    previous = &g;
+    previousPx = px;
     if (g.codepoint == ' ' || g.size <= 0.0f) continue;
     // The glyph at the pixel size it shows at: drawn texel for pixel.
-    const int px = std::max(1, static_cast<int>(std::lround(g.size * pixelsPerUnit)));
     const Font::RasterGlyph* raster = f->Raster(g.style, g.codepoint, px);
     if (!raster) continue;
     Color c = base;
     if (g.tagged) c = {g.tagColor.r, g.tagColor.g, g.tagColor.b, std::min(g.tagColor.a, base.a)};
-    const glm::vec2 pen = o + glm::vec2(g.x, g.y);
+    const glm::vec2 at = o + glm::vec2(pen, g.y);
     const float unit = static_cast<float>(px) / pixelsPerUnit;  // canvas units per em as rasterised
-    AddQuad(out, pen + raster->boxMin * unit, pen + raster->boxMax * unit, raster->uvMin, raster->uvMax, c,
+    AddQuad(out, at + raster->boxMin * unit, at + raster->boxMax * unit, raster->uvMin, raster->uvMax, c,
             raster->atlas, true);
   }
 }

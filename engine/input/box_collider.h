@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 // A 3D box collider: a box of `size` around `center`, both in the object's local
 // space, so the box turns, scales and moves with the object's transform. Its
 // layer is its object's layer; a disabled collider or an inactive object is not
@@ -20,6 +21,7 @@ struct RaycastHit {
 
 class BoxCollider : public Component {
  public:
+  std::unique_ptr<Component> Clone() const override { return std::make_unique<BoxCollider>(*this); }
   glm::vec3 center{0.0f};
   glm::vec3 size{1.0f};
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 // A 2D box collider: a rectangle of `size` around `offset` in the object's local
 // x-y plane, lying at the object's world z. Turns and scales with the transform;
 // seen along z, so a box tilted about x or y covers its projection onto the
@@ -13,6 +14,7 @@ namespace engine {
 
 class BoxCollider2D : public Component {
  public:
+  std::unique_ptr<Component> Clone() const override { return std::make_unique<BoxCollider2D>(*this); }
   glm::vec2 offset{0.0f};
   glm::vec2 size{1.0f};
 

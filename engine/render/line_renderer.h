@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 // Draws a polyline as a band facing the camera, its width and colour running from
 // the start values to the end values along the points.
 #include <vector>
@@ -12,6 +13,7 @@ namespace engine {
 
 class LineRenderer : public Renderer {
  public:
+  std::unique_ptr<Component> Clone() const override { return std::make_unique<LineRenderer>(*this); }
   std::vector<glm::vec3> positions;
   bool useWorldSpace = true;  // else the points are in the object's local space
   bool loop = false;          // joins the last point back to the first

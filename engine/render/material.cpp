@@ -9,6 +9,10 @@ void Material::SetTexture(const std::string& property, std::shared_ptr<Texture> 
     textures_[property] = std::move(texture);
 }
 
+void Material::SetTexture(const std::string& property, std::shared_ptr<RenderTexture> target) {
+  if (IsMain(property)) mainRenderTexture = std::move(target);
+}
+
 std::shared_ptr<Texture> Material::GetTexture(const std::string& property) const {
   if (IsMain(property)) return mainTexture;
   auto it = textures_.find(property);

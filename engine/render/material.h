@@ -16,6 +16,7 @@
 
 namespace engine {
 
+class RenderTexture;
 class Texture;
 
 class Material {
@@ -27,11 +28,16 @@ class Material {
 
   std::string name;
   std::shared_ptr<Texture> mainTexture;
+  // A camera's render texture as the main texture (drawn in place of
+  // mainTexture while set): what the camera drew shows on the surface.
+  std::shared_ptr<RenderTexture> mainRenderTexture;
   Color color = Color::White();
   glm::vec2 mainTextureScale{1.0f, 1.0f};
   glm::vec2 mainTextureOffset{0.0f, 0.0f};
 
   void SetTexture(const std::string& property, std::shared_ptr<Texture> texture);
+  // "_MainTex" only; other names keep no render textures.
+  void SetTexture(const std::string& property, std::shared_ptr<RenderTexture> target);
   std::shared_ptr<Texture> GetTexture(const std::string& property) const;
   void SetTextureScale(const std::string& property, glm::vec2 scale);
   glm::vec2 GetTextureScale(const std::string& property) const;

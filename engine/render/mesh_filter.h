@@ -13,6 +13,9 @@ class MeshFilter : public Component {
  public:
   MeshFilter() = default;
   explicit MeshFilter(std::shared_ptr<Mesh> m) : sharedMesh(std::move(m)) {}
+  // A copy shares the mesh until it changes it.
+  MeshFilter(const MeshFilter& other) : Component(other), sharedMesh(other.sharedMesh) {}
+  std::unique_ptr<Component> Clone() const override { return std::make_unique<MeshFilter>(*this); }
 
   std::shared_ptr<Mesh> sharedMesh;
 

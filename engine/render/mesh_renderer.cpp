@@ -34,6 +34,11 @@ void MeshRenderer::Render(DrawList& list) {
     v.uv = mat ? mat->Transform(uv) : uv;
     v.color = hasColors ? mesh->colors[i] * tint : tint;
   }
+  if (mat && mat->mainRenderTexture) {
+    list.Add(mat->mainRenderTexture.get(), transform().localToWorldMatrix(), scratch_.data(), n, mesh->triangles.data(),
+             mesh->triangles.size());
+    return;
+  }
   Texture* texture = mat ? mat->mainTexture.get() : nullptr;
   list.Add(texture, transform().localToWorldMatrix(), scratch_.data(), n, mesh->triangles.data(), mesh->triangles.size());
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 // Draws the mesh of the MeshFilter on the same object with its material: the main
 // texture sampled at uv × tiling + offset (repeating when the texture does), the
 // vertex colours times the material's colour.
@@ -13,6 +14,7 @@ class Mesh;
 
 class MeshRenderer : public Renderer {
  public:
+  std::unique_ptr<Component> Clone() const override { return std::make_unique<MeshRenderer>(*this); }
   Bounds bounds() const override;
   void Render(DrawList& list) override;
 

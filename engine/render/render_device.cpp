@@ -141,11 +141,23 @@ void DrawList::Add(Texture* texture, const glm::mat4& model, const DrawVertex* v
     sdlTexture = texture->DeviceTexture(*device_);
     if (!sdlTexture) return;
   }
+  AddWith(sdlTexture, texture && texture->wrapMode == TextureWrapMode::Repeat, model, vertices, count, indices,
+          indexCount);
+}
+
+void DrawList::Add(RenderTexture* target, const glm::mat4& model, const DrawVertex* vertices, size_t count,
+                   const int* indices, size_t indexCount) {
+  if (count == 0 || indexCount < 3 || !target) return;
+  SDL_Texture* sdlTexture = target->DeviceTarget(*device_);
+  if (sdlTexture) AddWith(sdlTexture, false, model, vertices, count, indices, indexCount);
+}
+
+void DrawList::AddWith(SDL_Texture* sdlTexture, bool repeat, const glm::mat4& model, const DrawVertex* vertices,
+                       size_t count, const int* indices, size_t indexCount) {
   if (sdlTexture != batchTexture_ || vertices_.size() + count > kMaxBatchVertices) {
     Flush();
     batchTexture_ = sdlTexture;
   }
-  const bool repeat = texture && texture->wrapMode == TextureWrapMode::Repeat;
 
   // Every vertex through model, view and projection, into pixels of the viewport
   // (SDL's y runs down).

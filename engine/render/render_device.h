@@ -75,11 +75,16 @@ class DrawList {
            size_t indexCount);
   // A quad of corners 0-1-2-3 (triangles 0-1-2 and 0-2-3).
   void AddQuad(Texture* texture, const glm::mat4& model, const DrawVertex quad[4]);
+  // The same with what a camera drew into a render texture as the texture.
+  void Add(RenderTexture* target, const glm::mat4& model, const DrawVertex* vertices, size_t count, const int* indices,
+           size_t indexCount);
 
  private:
   friend class RenderDevice;
   void Begin(const Camera& camera, Rect viewport, DrawCommands* out, RenderDevice* device);
   void Flush();
+  void AddWith(SDL_Texture* sdlTexture, bool repeat, const glm::mat4& model, const DrawVertex* vertices, size_t count,
+               const int* indices, size_t indexCount);
   void AddTriangles(const int* tris, size_t n, int base, bool repeat, bool textured);
   void SnapAxisAlignedQuad(int base, int a, int b, int c, int d);
 

@@ -22,6 +22,7 @@ Bounds TransformBounds(const glm::mat4& localToWorld, const glm::vec3& lo, const
 
 class Renderer : public Component {
  public:
+  Renderer() = default;
   // The world-space box of what this renderer draws (also while hidden).
   virtual Bounds bounds() const = 0;
   // Sprite renderers answer true; layout helpers can restrict themselves to them.
@@ -42,6 +43,14 @@ class Renderer : public Component {
   Material& material();
   // The colour of the material in use (white without one).
   Color materialColor() const;
+
+ protected:
+  // A copy shares the material until it asks for its own.
+  Renderer(const Renderer& other)
+      : Component(other),
+        sortingLayerName(other.sortingLayerName),
+        sortingOrder(other.sortingOrder),
+        sharedMaterial(other.sharedMaterial) {}
 
  private:
   const Material* ownMaterial_ = nullptr;  // the copy material() made, while still in use

@@ -15,6 +15,7 @@ enum class SpriteDrawMode { Simple, Sliced };
 
 class SpriteRenderer : public Renderer {
  public:
+  std::unique_ptr<Component> Clone() const override { return std::make_unique<SpriteRenderer>(*this); }
   SpriteRenderer() = default;
   explicit SpriteRenderer(std::shared_ptr<Sprite> s) : sprite(std::move(s)) {}
 

@@ -136,6 +136,12 @@ void Texture::CopyFrom(const Texture& source, int x, int y) {
   Changed();
 }
 
+void Texture::MakeReadable() {
+  dropAfterUpload_ = false;
+  if (pixels_.empty() && width_ > 0 && height_ > 0)
+    pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), 0u);
+}
+
 void Texture::Apply(bool /*updateMipmaps*/, bool makeNoLongerReadable) {
   Changed();
   if (makeNoLongerReadable) dropAfterUpload_ = true;

@@ -66,6 +66,9 @@ class Texture {
   // makeNoLongerReadable the memory copy is dropped after the next upload.
   void Apply(bool updateMipmaps = false, bool makeNoLongerReadable = false);
   bool readable() const { return !pixels_.empty() || width_ == 0; }
+  // Gives a picture whose memory copy was dropped a new, transparent one, so it
+  // can be drawn into (or read into) again; the device copy stays until the next upload.
+  void MakeReadable();
   uint64_t version() const { return version_; }
 
   // Reads `source` (pixels of the active render texture, else of the screen, origin

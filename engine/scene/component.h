@@ -50,8 +50,10 @@ class Component {
  public:
   Component() = default;
   virtual ~Component() = default;
-  Component(const Component&) = delete;
   Component& operator=(const Component&) = delete;
+  // A copy for a copied object (Instantiate of an object): a component that can
+  // be copied answers a new one with its settings; the default cannot (none).
+  virtual std::unique_ptr<Component> Clone() const { return nullptr; }
 
   GameObject& gameObject() const { return *gameObject_; }
   Transform& transform() const;
@@ -105,6 +107,11 @@ class Component {
   void StopCoroutine(int id);
   void StopAllCoroutines();
   bool IsRunning(const std::string& name) const;
+
+ protected:
+  // Copies the settings only: the copy has its own life, no object yet, and
+  // neither the handlers, delayed calls nor routines of the original.
+  Component(const Component& other) : enabled_(other.enabled_) {}
 
  private:
   friend class GameObject;

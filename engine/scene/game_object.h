@@ -45,6 +45,12 @@ class GameObject {
     Attach(std::move(owned));
     return raw;
   }
+  // Adds a component made elsewhere (a copy); life cycle as AddComponent.
+  Component* AddComponent(std::unique_ptr<Component> component) {
+    Component* raw = component.get();
+    if (raw) Attach(std::move(component));
+    return raw;
+  }
   template <typename T>
   T* GetComponent() const {
     for (const auto& c : components_)

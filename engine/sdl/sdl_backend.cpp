@@ -1,6 +1,10 @@
 #include "engine/sdl/sdl_backend.h"
 
 #include <SDL2/SDL.h>
+#include <dlfcn.h>
+#include <link.h>
+
+#include <cstring>
 
 #include <algorithm>
 #include <vector>
@@ -14,6 +18,25 @@
 #include "engine/sdl/sdl_mixer.h"
 
 namespace engine {
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+// The leak checker of a sanitizer build runs at exit, after the GL driver (Mesa's
+// dri/*_dri.so) was unloaded with the display: its frames would be unnamed and
+// could not be told from ours. Loaded drivers are kept to the end instead, so
+// the repository's suppressions can name them.
+int PinDriDriver(dl_phdr_info* info, size_t, void*) {
+  if (info->dlpi_name && std::strstr(info->dlpi_name, "/dri/"))
+    dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);  // one more reference, never dropped
+  return 0;
+}
+void KeepGlDriversLoaded() { dl_iterate_phdr(&PinDriDriver, nullptr); }
+#else
+void KeepGlDriversLoaded() {}
+#endif
+
+}  // namespace
 
 SdlBackend::~SdlBackend() {
   // Sound stops before the window goes; sources left over talk to the silent default.
@@ -65,6 +88,7 @@ bool SdlBackend::Open(const std::string& title, int width, int height) {
     Log::Error(std::string("SDL renderer failed: ") + SDL_GetError());
     return false;
   }
+  KeepGlDriversLoaded();
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(renderer_, &info) == 0) Log::Info(std::string("renderer: ") + info.name);
   device_ = std::make_unique<RenderDevice>(renderer_);

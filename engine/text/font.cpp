@@ -46,6 +46,7 @@ struct Font::Face {
     int side = 512;
     int x = 1, y = 1, rowHeight = 0;
     std::unordered_map<uint32_t, RasterGlyph> glyphs;
+    std::unordered_map<uint32_t, int> advances;
   };
   std::map<int, Atlas> atlases;
 
@@ -194,6 +195,18 @@ int Font::RasterSize(float pixelsPerEm) {
 }
 
 uint64_t Font::rasterisedGlyphs() { return gRasterised; }
+
+int Font::RasterAdvance(FontStyle style, uint32_t codepoint, int pixelSize) {
+  Face& face = FaceFor(style);
+  Face::Atlas& atlas = face.atlases[pixelSize];
+  if (auto it = atlas.advances.find(codepoint); it != atlas.advances.end()) return it->second;
+  int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+  TTF_Font* f = face.At(pixelSize);
+  const uint32_t measured = f && TTF_GlyphIsProvided32(f, codepoint) ? codepoint : static_cast<uint32_t>('?');
+  if (!f || TTF_GlyphMetrics32(f, measured, &minx, &maxx, &miny, &maxy, &advance) != 0) advance = 0;
+  atlas.advances.emplace(codepoint, advance);
+  return advance;
+}
 
 const Font::RasterGlyph* Font::Raster(FontStyle style, uint32_t codepoint, int pixelSize) {
   Face& face = FaceFor(style);

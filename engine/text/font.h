@@ -56,6 +56,9 @@ class Font {
     glm::vec2 boxMin{0.0f}, boxMax{0.0f};
   };
   const RasterGlyph* Raster(FontStyle style, uint32_t codepoint, int pixelSize);
+  // The advance of a glyph at a raster size, in whole pixels as the hinted face
+  // gives it (texts drawn texel for pixel space their letters by it).
+  int RasterAdvance(FontStyle style, uint32_t codepoint, int pixelSize);
   // The raster size used for text drawn at that many pixels per em: the next of a
   // short list of sizes, so animated text does not fill memory with atlases.
   static int RasterSize(float pixelsPerEm);

@@ -25,6 +25,7 @@ enum class TextAlignment { Left, Center, Right };
 
 class TextMesh : public Renderer {
  public:
+  std::unique_ptr<Component> Clone() const override { return std::make_unique<TextMesh>(*this); }
   std::string text;
   std::shared_ptr<Font> font;  // empty: Font::Default()
   int fontSize = 0;            // 0 or less: 13
@@ -117,6 +118,7 @@ class TextMesh : public Renderer {
 // own line height).
 class RichTextMesh : public TextMesh {
  public:
+  std::unique_ptr<Component> Clone() const override { return std::make_unique<RichTextMesh>(*this); }
   RichTextMesh() {
     richText = true;
     lineSpacing = 0.0f;

@@ -6,6 +6,8 @@
 #include "engine/canvas/button.h"
 #include "engine/canvas/event_system.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/rect_mask.h"
+#include "engine/canvas/scroll_rect.h"
 #include "engine/canvas/scrollbar.h"
 #include "engine/input/box_collider_2d.h"
 #include "engine/input/physics_2d_raycaster.h"
@@ -27,10 +29,17 @@ class StageTarget : public engine::Component {
   void OnPointerDown() override { ++downs; }
 };
 
+// A second handler beside a button, as the menus' button scripts sit.
+class ClickCounter : public engine::Component, public engine::IPointerClickHandler, public engine::IPointerPressHandler {
+ public:
+  int clicks = 0, presses = 0;
+  void OnPointerClick(engine::PointerEventData&) override { ++clicks; }
+  void OnPointerPress(engine::PointerEventData&) override { ++presses; }
+};
+
 class CanvasEventsTest : public ::testing::Test {
  protected:
   CanvasEventsTest() { engine::Screen::SetSize(1280, 720); }
-  ~CanvasEventsTest() override { engine::Screen::Reset(); }
 
   // A stage camera whose collider covers the whole screen.
   StageTarget* MakeStage() {
@@ -69,6 +78,79 @@ TEST_F(CanvasEventsTest, TheTopmostCanvasTargetTakesThePressAndTheStageNeverSees
   world.TapAt(20, 20);  // beside the canvas's targets
   EXPECT_EQ(stage->downs, 1);
   EXPECT_EQ(clicks.size(), 1u);
+  // A popup's dim image takes presses without doing anything with them.
+  GameObject* dim = engine::canvas::Element(world.scene(), world.scene().Find("Canvas"), "dim");
+  engine::RectTransform::Of(*dim)->Stretch();
+  dim->AddComponent<engine::Image>()->color = {0, 0, 0, 0.5f};
+  world.Frame();
+  world.TapAt(20, 20);
+  driver.Tap("Over");
+  EXPECT_EQ(stage->downs, 1);
+  EXPECT_EQ(clicks.size(), 1u);
+}
+
+TEST_F(CanvasEventsTest, AViewScrollsBothWaysWithItsTwoBars) {
+  GameObject* root = world.scene().CreateObject("Canvas");
+  root->AddComponent<engine::Canvas>();
+  GameObject* viewObj = engine::canvas::Element(world.scene(), root, "view", {400, 300});
+  viewObj->AddComponent<engine::Image>();
+  viewObj->AddComponent<engine::RectMask2D>();
+  auto* view = viewObj->AddComponent<engine::ScrollRect>();
+  view->horizontal = true;
+  view->inertia = false;
+  GameObject* content = engine::canvas::Element(world.scene(), viewObj, "content", {1200, 900});
+  engine::RectTransform* crt = engine::RectTransform::Of(*content);
+  crt->anchorMin = crt->anchorMax = crt->pivot = {0, 1};
+  view->content = crt;
+  engine::Scrollbar* bars[2];
+  for (int i = 0; i < 2; ++i) {
+    GameObject* bar = engine::canvas::Element(world.scene(), root, i ? "vbar" : "hbar", {20, 20});
+    GameObject* handle = engine::canvas::Element(world.scene(), bar, "handle");
+    bars[i] = bar->AddComponent<engine::Scrollbar>();
+    bars[i]->handleRect = engine::RectTransform::Of(*handle);
+    bars[i]->direction = i ? engine::Scrollbar::Direction::BottomToTop : engine::Scrollbar::Direction::LeftToRight;
+  }
+  view->horizontalScrollbar = bars[0];
+  view->verticalScrollbar = bars[1];
+  world.Frames(2);
+  EXPECT_EQ(view->normalizedPosition(), glm::vec2(0.0f, 1.0f));  // the top left
+  EXPECT_NEAR(bars[0]->size(), 400.0f / 1200.0f, 1e-4f);
+  EXPECT_NEAR(bars[1]->size(), 300.0f / 900.0f, 1e-4f);
+  driver.Drag("view", {-300.0f, 200.0f});  // content follows the pointer: left and up
+  const glm::vec2 n = view->normalizedPosition();
+  EXPECT_NEAR(n.x, 300.0f / 800.0f, 1e-3f);
+  EXPECT_NEAR(n.y, 1.0f - 200.0f / 600.0f, 1e-3f);
+  EXPECT_NEAR(bars[0]->value(), n.x, 1e-3f);
+  EXPECT_NEAR(bars[1]->value(), n.y, 1e-3f);
+  bars[0]->SetValue(1.0f);  // the bar moves the view
+  EXPECT_NEAR(view->horizontalNormalizedPosition(), 1.0f, 1e-4f);
+}
+
+TEST_F(CanvasEventsTest, EveryHandlerOnTheObjectHearsTheEvent) {
+  MakeButtons();
+  auto* counter = driver.Find("Over")->AddComponent<ClickCounter>();
+  world.Frame();
+  driver.Tap("Over");
+  EXPECT_EQ(clicks, std::vector<std::string>{"Over"});
+  EXPECT_EQ(counter->clicks, 1);
+  EXPECT_EQ(counter->presses, 1);
+  counter->SetEnabled(false);  // a disabled one hears nothing
+  driver.Tap("Over");
+  EXPECT_EQ(counter->clicks, 1);
+}
+
+TEST_F(CanvasEventsTest, TheButtonUnderThePointerLightsUp) {
+  MakeButtons();
+  world.Frame();
+  auto* over = driver.Find("Over")->GetComponent<engine::Button>();
+  world.backend().MovePointer(640, 360);
+  world.Frame();
+  EXPECT_TRUE(over->isHovered());
+  EXPECT_EQ(driver.Find("Over")->GetComponent<engine::Image>()->tint, over->highlightedColor);
+  world.backend().MovePointer(20, 20);
+  world.Frame();
+  EXPECT_FALSE(over->isHovered());
+  EXPECT_EQ(driver.Find("Over")->GetComponent<engine::Image>()->tint, over->normalColor);
 }
 
 TEST_F(CanvasEventsTest, AClickIsAPressAndAReleaseOnTheSameElement) {

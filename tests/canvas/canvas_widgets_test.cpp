@@ -5,6 +5,8 @@
 
 #include "engine/app/screen.h"
 #include "engine/canvas/event_system.h"
+#include "engine/canvas/gradient.h"
+#include "engine/canvas/scrollbar.h"
 #include "engine/canvas/layout_group.h"
 #include "engine/canvas/toggle.h"
 #include "tests/support/canvas_driver.h"
@@ -22,7 +24,6 @@ class CanvasWidgetsTest : public ::testing::Test {
     g = testing_support::BuildCanvasGallery(world.scene());
     world.Frame();
   }
-  ~CanvasWidgetsTest() override { engine::Screen::Reset(); }
   engine::Toggle* ToggleNamed(const std::string& name) { return driver.Find(name)->GetComponent<engine::Toggle>(); }
 
   TestWorld world;
@@ -175,6 +176,53 @@ TEST_F(CanvasWidgetsTest, AWrappedTextWantsMoreHeightWhenNarrower) {
   EXPECT_GT(narrow, wide * 1.8f);
   EXPECT_EQ(t->lineCount(), 2);
   EXPECT_LE(t->textBounds().width, 760.0f * 0.9f + 1.0f);  // inside its 5 % margins
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CanvasWidgetsTest, DraggingTheScrollBarMovesTheColumn) {
+  auto* bar = driver.Find("Scrollbar");
+  ASSERT_NE(bar, nullptr);
+  driver.Drag("Handle", {0.0f, -400.0f});
+  EXPECT_FLOAT_EQ(g.tabs->verticalNormalizedPosition(), 0.0f);
+  EXPECT_FLOAT_EQ(g.tabs->verticalScrollbar->value(), 0.0f);
+  g.tabs->SetVerticalNormalizedPosition(0.5f);
+  EXPECT_NEAR(g.tabs->verticalScrollbar->value(), 0.5f, 1e-4f);
+}
+
+TEST_F(CanvasWidgetsTest, AGradientKeepsItsAlphaKeysWhenRecolouredAndShadesTheStrip) {
+  auto* gradient = driver.Find("Strip")->GetComponent<engine::Gradient>();
+  ASSERT_NE(gradient, nullptr);
+  const auto alphas = gradient->alphaKeys();
+  std::vector<engine::Gradient::ColorKey> keys = gradient->colorKeys();
+  for (auto& k : keys) k.color = engine::Color::FromBytes(200, 40, 40);
+  gradient->SetKeys(keys, gradient->alphaKeys());
+  ASSERT_EQ(gradient->alphaKeys().size(), alphas.size());
+  for (size_t i = 0; i < alphas.size(); ++i) EXPECT_FLOAT_EQ(gradient->alphaKeys()[i].time, alphas[i].time);
+  EXPECT_EQ(gradient->Evaluate(0.5f), engine::Color::FromBytes(200, 40, 40));
+  const engine::Gradient::ColorKey two[] = {{engine::Color::White(), 0.0f}, {engine::Color::Black(), 1.0f}};
+  gradient->SetKeys({two[0], two[1]}, {{1.0f, 0.0f}, {0.5f, 1.0f}});
+  const engine::Color mid = gradient->Evaluate(0.5f);
+  EXPECT_NEAR(mid.r, 0.5f, 1e-4f);
+  EXPECT_NEAR(mid.a, 0.75f, 1e-4f);
+}
+
+TEST_F(CanvasWidgetsTest, AClickInAFocusedFieldPlacesTheCaretAndBackspaceTakesWholeCharacters) {
+  g.digits->contentType = engine::InputField::ContentType::Standard;
+  g.digits->characterLimit = 0;
+  driver.Type("DigitInput", "ab\xC3\xA9");  // "abé"
+  EXPECT_EQ(g.digits->text(), "ab\xC3\xA9");
+  driver.Key(engine::KeyCode::Backspace);
+  EXPECT_EQ(g.digits->text(), "ab");
+  // A second click, at the field's left edge, puts the caret before the text.
+  const engine::Rect r = engine::RectTransform::Of(*driver.Find("DigitInput"))->worldRect();
+  world.TapAt(r.x + 15.0f, r.y + r.height * 0.5f);
+  EXPECT_EQ(g.digits->caretPosition(), 0u);
+  world.backend().TypeText("x");
+  world.Frame();
+  EXPECT_EQ(g.digits->text(), "xab");
 }
 
 }  // namespace

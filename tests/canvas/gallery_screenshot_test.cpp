@@ -16,10 +16,7 @@ namespace {
 using testing_support::BuildCanvasGallery;
 using testing_support::TestWorld;
 
-class GalleryScreenshotTest : public ::testing::TestWithParam<int> {
- protected:
-  void TearDown() override { engine::Screen::Reset(); }
-};
+class GalleryScreenshotTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(GalleryScreenshotTest, DrawsEveryWidgetAndNothingRebuildsOnAQuietFrame) {
   const int height = GetParam();
@@ -81,7 +78,6 @@ TEST(GalleryInUseTest, ShowsScrollingFocusAndEditing) {
   EXPECT_LE(row.y + row.height, view.y + view.height + 0.01f);
   EXPECT_GE(row.y, view.y);
   ASSERT_TRUE(world.backend().SaveScreenshot("canvas_gallery_focus.png"));
-  engine::Screen::Reset();
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, GalleryScreenshotTest, ::testing::Values(720, 1440));

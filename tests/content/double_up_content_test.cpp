@@ -20,6 +20,8 @@
 #include "core/post_man.h"
 #include "engine/app/screen.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/text/text_mesh.h"
 #include "menus/menu_button.h"
 #include "presentation/game_selector.h"
@@ -168,6 +170,85 @@ TEST_F(DoubleUpOnStage, TurningTheWindowWaitsUntilTheGambleHasClosed) {
                        300));
   EXPECT_EQ(data()->win, 2000);
   EXPECT_EQ(data()->score, 51000);
+  // The portrait stage's popup registers itself and plays like the first.
+  spy->Clear();
+  OpenGamble();
+  EXPECT_EQ(manager()->menu->transform().parent()->parent()->parent()->name(), "portrait");
+  EXPECT_EQ(manager()->newWinText->text, "2,000");
+  ASSERT_TRUE(manager()->winFieldList[5]);
+  EXPECT_EQ(manager()->winFieldList[5]->number->text, "64,000");
+  Rig("karo_Q", "herz_3");
+  world.TapKey(engine::KeyCode::Alpha1);
+  world.Frames(2);
+  world.TapKey(engine::KeyCode::Escape);
+  ASSERT_TRUE(RunUntil([&] { return spy->Heard("PopupWindowClosed"); }, 60));
+  EXPECT_EQ(data()->score, 49000);
 }
+
+}  // namespace
+
+namespace {
+
+// Five wins from a large round's win: the top of the ladder, every amount
+// inside its box.
+class DoubleUpTop : public DoubleUpOnStage {
+ protected:
+  void PlayToTheTop(bool portrait) {
+    StartAtTable(portrait ? 720 : 1280, portrait ? 1280 : 720);
+    data()->win = 312500000;  // × 32 = 10,000,000,000
+    OpenGamble();
+    for (int step = 0; step < 5; ++step) {
+      if (step > 0) {
+        world.TapKey(engine::KeyCode::Return);
+        ASSERT_TRUE(RunUntil([&] { return manager()->gameState == DoubleUpManager::GameState::Draw; }, 30));
+      }
+      Rig("karo_5", "herz_A");
+      world.TapKey(engine::KeyCode::Alpha1);
+      world.Frames(2);
+    }
+    EXPECT_EQ(manager()->newWin, 10000000000);
+    EXPECT_EQ(manager()->doubleWinText->text, "finished");
+    EXPECT_TRUE(manager()->closeButton->gameObject().activeSelf());
+    world.Seconds(0.3f);
+    for (const auto& field : manager()->winFieldList)
+      EXPECT_LE(field->number->bounds().size().x, field->background->bounds().size().x) << field->number->text;
+    const auto* box =
+        manager()->newWinDisplay->transform().Find("amountBg")->gameObject().GetComponent<engine::Renderer>();
+    EXPECT_LE(manager()->newWinText->bounds().size().x, box->bounds().size().x);
+    Shot(std::string("double_up_") + (portrait ? "portrait" : "landscape") + "_top");
+  }
+};
+
+TEST_F(DoubleUpTop, LandscapeReadsAtLargeStakes) { PlayToTheTop(false); }
+TEST_F(DoubleUpTop, PortraitReadsAtLargeStakes) { PlayToTheTop(true); }
+
+}  // namespace
+
+namespace {
+
+// Near-square windows: the popup's board stays inside the view, whatever the shape.
+class DoubleUpShapes : public DoubleUpOnStage, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(DoubleUpShapes, TheBoardStaysInsideTheView) {
+  const auto [w, h] = GetParam();
+  StartAtTable(w, h);
+  OpenGamble();
+  const engine::Camera* cam = data()->menuCamera.get();
+  ASSERT_NE(cam, nullptr);
+  const auto* board =
+      brassmoor::Helpers::GetTransformByName(&manager()->menu->transform(), "board", true, true)->gameObject()
+          .GetComponent<engine::Renderer>();
+  const engine::Bounds b = board->bounds();
+  const float halfH = cam->orthographicSize, halfW = halfH * cam->aspect();
+  EXPECT_LE(b.max().x, halfW + 1e-3f);
+  EXPECT_GE(b.min().x, -halfW - 1e-3f);
+  EXPECT_LE(b.max().y, halfH + 1e-3f);
+  EXPECT_GE(b.min().y, -halfH - 1e-3f);
+  Shot("double_up_" + std::to_string(w) + "x" + std::to_string(h));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, DoubleUpShapes,
+                         ::testing::Values(std::pair{1000, 800}, std::pair{820, 1000}, std::pair{1600, 700},
+                                           std::pair{600, 1300}));
 
 }  // namespace

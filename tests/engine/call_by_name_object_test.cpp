@@ -25,12 +25,10 @@ TEST(CallByNameObjectTest, HandlersGetTheObjectAndAMissingOneIsSilentUnlessRequi
 }
 
 TEST(ResourcePathCaseTest, APathIsFoundWhateverItsCaseAndTheExactSpellingWins) {
-  engine::Resources::Clear();
   engine::Resources::RegisterSpriteSheet("SpriteSheets/gui", [] { return engine::SpriteSheet{{engine::Sprite::Create(std::make_shared<engine::Texture>(2, 2))}}; });
   EXPECT_NE(engine::Resources::LoadSpriteSheet("spritesheets/gui"), nullptr);
   EXPECT_EQ(engine::Resources::LoadSpriteSheet("spritesheets/gui"), engine::Resources::LoadSpriteSheet("SpriteSheets/gui"));
   EXPECT_EQ(engine::Resources::LoadSpriteSheet("spritesheets/guix"), nullptr);
-  engine::Resources::Clear();
 }
 
 }  // namespace

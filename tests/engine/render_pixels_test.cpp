@@ -14,6 +14,7 @@
 #include "engine/render/render_texture.h"
 #include "engine/app/screen.h"
 #include "engine/render/sorting_layer.h"
+#include "engine/render/mesh.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "tests/support/test_world.h"
@@ -243,6 +244,31 @@ TEST_F(RenderPixelsTest, MaterialShowsARenderTextureDrawnInTheSameFrame) {
   EXPECT_TRUE(Near(At({0, 0, 0}), kGreen));
   EXPECT_TRUE(Near(At({-1.8f, 0, 0}), kBlue));
   // The picture follows what its camera sees from frame to frame.
+  green->color = kRed;
+  world.Frame();
+  EXPECT_TRUE(Near(At({0, 0, 0}), kRed));
+}
+
+TEST_F(RenderPixelsTest, RenderTextureAsAMaterialsTextureShowsWhatItsCameraDraws) {
+  const int hidden = engine::LayerMask::Define("picture");
+  auto* green = Square("green", {100, 0, 0}, kGreen, 2.0f);
+  green->gameObject().layer = hidden;
+  camera->cullingMask = ~(1 << hidden);
+  engine::Camera* rtCam = MakeCamera("Camera_Picture", {100, 0, -10});
+  rtCam->cullingMask = 1 << hidden;
+  rtCam->orthographicSize = 2.0f;
+  rtCam->backgroundColor = kBlue;
+  auto rt = std::make_shared<engine::RenderTexture>(40, 20, 24);
+  rtCam->targetTexture = rt;
+  // A 4 x 2 board whose material takes the render texture, no copy made.
+  engine::GameObject* board = world.scene().CreateObject("board");
+  board->AddComponent<engine::MeshFilter>(std::make_shared<engine::Mesh>(engine::Mesh::Quad(4.0f, 2.0f)));
+  auto* renderer = board->AddComponent<engine::MeshRenderer>();
+  renderer->material().SetTexture("_MainTex", rt);
+  world.Frame();
+  EXPECT_TRUE(Near(At({0, 0, 0}), kGreen));
+  EXPECT_TRUE(Near(At({-1.8f, 0, 0}), kBlue));
+  // Each frame shows the camera's new picture.
   green->color = kRed;
   world.Frame();
   EXPECT_TRUE(Near(At({0, 0, 0}), kRed));

@@ -14,6 +14,7 @@
 #include "presentation/canvas_dpi_scaler.h"
 #include "presentation/canvas_manager.h"
 #include "presentation/fit_menu_by_canvas_height.h"
+#include "presentation/rect_trans_attach.h"
 #include "presentation/resize_layout_element.h"
 #include "presentation/rt_size.h"
 #include "presentation/screen_orientation_manager.h"
@@ -28,7 +29,6 @@ using testing_support::TestWorld;
 
 class CanvasScalingTest : public ::testing::Test {
  protected:
-  ~CanvasScalingTest() override { engine::Screen::Reset(); }
 
   GameObject* MakeCanvas() {
     GameObject* root = world.scene().CreateObject("Canvas");
@@ -224,6 +224,30 @@ TEST_F(CanvasScalingTest, ALayoutElementGrowsToItsTextAndNeverShrinks) {
   element->preferredHeight = 500.0f;
   resize->UpdateSize();
   EXPECT_FLOAT_EQ(element->preferredHeight, 500.0f);
+}
+
+TEST_F(CanvasScalingTest, ARectangleIsAnchoredBesideItsNeighbourASecondAfterItStarts) {
+  engine::Screen::SetSize(1280, 720);
+  GameObject* root = MakeCanvas();
+  GameObject* parent = engine::canvas::Element(world.scene(), root, "right");
+  engine::RectTransform::Of(*parent)->Stretch();
+  GameObject* left = engine::canvas::Element(world.scene(), root, "left", {400.0f, 100.0f});
+  engine::RectTransform* lrt = engine::RectTransform::Of(*left);
+  lrt->anchorMin = lrt->anchorMax = {0.0f, 0.5f};
+  lrt->pivot = {0.0f, 0.5f};  // its right edge at x = 400
+  GameObject* own = engine::canvas::Element(world.scene(), parent, "attached");
+  auto* attach = own->AddComponent<brassmoor::RectTransAttach>();
+  attach->leftRT = lrt;
+  world.Seconds(0.5f);
+  EXPECT_EQ(engine::RectTransform::Of(*own)->anchorMin, glm::vec2(0.5f));
+  world.Seconds(0.6f);
+  EXPECT_NEAR(engine::RectTransform::Of(*own)->anchorMin.x, ((400.0f - 640.0f) / 0.55f + 640.0f) / 1280.0f, 1e-4f);
+  EXPECT_EQ(engine::RectTransform::Of(*own)->anchorMax, glm::vec2(1.0f));
+  // Without a neighbour nothing changes.
+  GameObject* lone = engine::canvas::Element(world.scene(), parent, "lone");
+  lone->AddComponent<brassmoor::RectTransAttach>();
+  world.Seconds(1.2f);
+  EXPECT_EQ(engine::RectTransform::Of(*lone)->anchorMin, glm::vec2(0.5f));
 }
 
 }  // namespace

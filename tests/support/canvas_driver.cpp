@@ -1,6 +1,5 @@
 #include "tests/support/canvas_driver.h"
 
-#include <functional>
 
 namespace testing_support {
 

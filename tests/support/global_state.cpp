@@ -16,6 +16,7 @@
 #include "engine/app/system_info.h"
 #include "engine/app/time.h"
 #include "engine/audio/audio.h"
+#include "engine/canvas/event_system.h"
 #include "engine/input/input.h"
 #include "engine/input/pointer_layer.h"
 #include "engine/render/render_device.h"
@@ -63,6 +64,7 @@ void ResetEngine() {
 
   engine::RenderDevice::emptyScreenColor = engine::RenderDevice::kDefaultEmptyScreenColor;
   engine::RenderTexture::active = nullptr;
+  engine::EventSystem::instance.reset();
 
   engine::SettingsStore::Use(nullptr);  // a fresh, empty in-memory store
   engine::AudioSettings::Use(nullptr);  // the silent recorder

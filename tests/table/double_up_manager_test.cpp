@@ -194,6 +194,49 @@ TEST(DoubleUpRankRule, BoundsOfTheCatalogueGames) {
   }
 }
 
+TEST_F(Gamble, TheGamesHighestRankWinsAtTheTable) {
+  struct Case {
+    const char* game;
+    const char* dealer;
+    const char* player;
+    int outcome;
+    const char* ranks;
+  } cases[] = {
+      {"Jacks Or Better", "karo_K", "herz_A", DoubleUpManager::WIN_PLAYER, "Ace is highest - Two is lowest"},
+      {"Jacks Or Better", "karo_J.", "herz_10", DoubleUpManager::WIN_DEALER, "Ace is highest - Two is lowest"},
+      {"Deuces Wild", "karo_A", "herz_2*", DoubleUpManager::WIN_PLAYER, "Deuce is highest - Three is lowest"},
+      {"Deuces Wild", "karo_2*", "herz_A", DoubleUpManager::WIN_DEALER, "Deuce is highest - Three is lowest"},
+      {"Joker Poker", "karo_A", "karo_JOKER*", DoubleUpManager::WIN_PLAYER, "Joker is highest - Two is lowest"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.game) + ": " + c.player + " against " + c.dealer);
+    popup->SetActive(false);
+    brassmoor::Game::instance->gameName = c.game;
+    NextDeal({c.dealer, c.player, "pik_3", "kreuz_4", "karo_6"});
+    Open();
+    PickFirst();
+    EXPECT_EQ(manager->ergebnis, c.outcome);
+    EXPECT_EQ(manager->lowHighCardText->text, c.ranks);
+  }
+}
+
+TEST_F(Gamble, TurnsTakeAFifthOfTheRoundsTurnTime) {
+  hand->drawSpeed = 1;  // a round's five cards turn in 1.35 s
+  Win();
+  popup->SetActive(true);
+  world.Seconds(0.5f);  // the deal comes half a second after the opening
+  world.Seconds(0.2f);
+  EXPECT_EQ(manager->gameState, DoubleUpManager::GameState::Deal) << "the dealer's card still turns";
+  world.Seconds(0.15f);
+  ASSERT_EQ(manager->gameState, DoubleUpManager::GameState::Draw);
+  manager->OnTapCard(1);
+  world.Seconds(0.45f);  // the picked card, then the other three together
+  EXPECT_FALSE(manager->isWaiting());
+  world.Seconds(0.15f);
+  EXPECT_TRUE(manager->isWaiting());
+  EXPECT_EQ(manager->newWin, 2000);
+}
+
 TEST_F(Gamble, OpeningShowsTheStakeAndNamesTheRanks) {
   Open();
   EXPECT_EQ(manager->newWinText->text, "1,000");

@@ -127,3 +127,30 @@ TEST_F(Chain, EscapeLeavesTheTableOnlyBetweenRounds) {
 }
 
 }  // namespace
+
+#include "table/card_set_toggle.h"
+
+namespace {
+
+TEST_F(Chain, TheDesignToggleShowsTheDesignInUseAndSwitchesWhenClosed) {
+  StartAt(1280, 720);
+  engine::GameObject* group = world.scene().CreateObject("cardsetToggles");
+  group->SetActive(false);
+  auto* basic = world.scene().CreateObject("Cardset_Basic", &group->transform())->AddComponent<brassmoor::CardSetToggle::Item>();
+  auto* large = world.scene().CreateObject("Cardset_Large", &group->transform())->AddComponent<brassmoor::CardSetToggle::Item>();
+  group->AddComponent<brassmoor::CardSetToggle>();
+  group->SetActive(true);
+  EXPECT_TRUE(basic->isOn);
+  EXPECT_FALSE(large->isOn);
+  group->SetActive(false);  // closed without a change: nothing happens
+  EXPECT_TRUE(Table().isCardsetDesignReady);
+  group->SetActive(true);
+  basic->isOn = false;
+  large->isOn = true;
+  group->SetActive(false);
+  EXPECT_EQ(Table().activeCardsetName, "Large");
+  EXPECT_TRUE(RunUntil([&] { return Table().isCardsetDesignReady; }, 100));
+  ASSERT_TRUE(RunUntilHeard("BetManagerSetupDone", 100));  // the table is set up again for the game
+}
+
+}  // namespace

@@ -46,6 +46,16 @@ TEST_P(Shots, RoundsAfterTheDraw) {
     world.Seconds(3.0f);
     Shot(o + "_" + std::to_string(hands) + "_drawn");
   }
+  // The large-index design on the 100-hand grid; its build shows the progress lights.
+  Table().SetCardset("Large");
+  world.Frames(4);
+  Shot(o + "_design_switch");
+  ASSERT_TRUE(RunUntilHeard("BetManagerSetupDone", 300));
+  world.Frames(3);
+  Deal();
+  DrawAndFinish();
+  world.Seconds(3.0f);
+  Shot(o + "_100_drawn_large");
 }
 
 INSTANTIATE_TEST_SUITE_P(Orientations, Shots, ::testing::Bool());
