@@ -68,8 +68,9 @@ void BuildMsgBox(engine::Scene& scene, engine::Transform* hand, float width, flo
   box->SetActive(false);
 }
 
-// One card: its tap box (player's hand only), and the "container" with the win frame.
-void BuildCard(engine::Scene& scene, engine::Transform* hand, int index, bool tappable) {
+}  // namespace
+
+void BuildHandCard(engine::Scene& scene, engine::Transform* hand, int index, bool tappable) {
   static const auto frame = card_art::Frame(kCardWidth, kCardHeight, "cardFrame");
   engine::GameObject* card = build::Object(scene, hand, "card" + std::to_string(index + 1),
                                            {kCardSpacing * (static_cast<float>(index) - 2.0f), 0.0f, 0.0f});
@@ -82,13 +83,11 @@ void BuildCard(engine::Scene& scene, engine::Transform* hand, int index, bool ta
   card->AddComponent<brassmoor::Card>();
 }
 
-}  // namespace
-
 engine::GameObject* BuildPlayerHand(engine::Scene& scene, engine::Transform* parent, glm::vec3 position,
                                     engine::Camera* cam) {
   engine::GameObject* hand = build::Object(scene, parent, "masterCardSet", position);
   engine::Transform* h = &hand->transform();
-  for (int i = 0; i < 5; ++i) BuildCard(scene, h, i, true);
+  for (int i = 0; i < 5; ++i) BuildHandCard(scene, h, i, true);
   build::Object(scene, h, "masterCardMarker", {0.0f, kCardHeight * 0.5f + 0.15f, 0.0f});
   build::Object(scene, h, "masterCardBtmMarker", {0.0f, -kCardHeight * 0.5f, 0.0f});
   BuildMsgBox(scene, h, 7.0f, 0.2f, false);
@@ -102,7 +101,7 @@ engine::GameObject* BuildPlayerHand(engine::Scene& scene, engine::Transform* par
 void RegisterCardSetMould() {
   engine::Resources::RegisterMould("Moulds/cardSet", [](engine::Scene& scene, engine::Transform* parent) {
     engine::GameObject* hand = build::Object(scene, parent, "cardSet");
-    for (int i = 0; i < 5; ++i) BuildCard(scene, &hand->transform(), i, false);
+    for (int i = 0; i < 5; ++i) BuildHandCard(scene, &hand->transform(), i, false);
     BuildMsgBox(scene, &hand->transform(), 7.0f, 0.0f, true);
     hand->AddComponent<brassmoor::CardSet>()->cardType = brassmoor::CardSet::CardType::MultiCard;
     return hand;

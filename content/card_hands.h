@@ -22,5 +22,8 @@ inline constexpr float kCardSpacing = 2.75f;
 engine::GameObject* BuildPlayerHand(engine::Scene& scene, engine::Transform* parent, glm::vec3 position,
                                     engine::Camera* cam);
 void RegisterCardSetMould();
+// One card "card" + (index + 1) of a hand, at its place in the row: its tap box
+// when `tappable`, and the "container" with the win frame.
+void BuildHandCard(engine::Scene& scene, engine::Transform* hand, int index, bool tappable);
 
 }  // namespace content

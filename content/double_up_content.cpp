@@ -3,7 +3,8 @@
 #include <functional>
 
 #include "content/build_helpers.h"
-#include "content/double_up_hand_stand_in.h"
+#include "content/card_designs.h"
+#include "content/card_hands.h"
 #include "content/fill_camera_view.h"
 #include "content/layers.h"
 #include "content/paint.h"
@@ -20,6 +21,10 @@
 #include "menus/menu_button.h"
 #include "menus/menus.h"
 #include "presentation/enter_exit_stage.h"
+#include "menus/on_key.h"
+#include "table/card.h"
+#include "table/card_set.h"
+#include "table/double_up_card_set.h"
 #include "table/double_up_manager.h"
 #include "table/double_up_menu.h"
 #include "table/double_up_win_field.h"
@@ -150,6 +155,26 @@ engine::GameObject* BuildWinField(engine::Scene& scene, engine::Transform* paren
   return field;
 }
 
+// The hand "doubleCardSet": the table's cards, the dealer's card set apart on
+// the left, each with the selection text the gamble shows under it.
+engine::GameObject* BuildDoubleUpHand(engine::Scene& scene, engine::Transform* parent, glm::vec3 position) {
+  engine::GameObject* hand = build::Object(scene, parent, "doubleCardSet", position);
+  engine::Transform* h = &hand->transform();
+  for (int i = 0; i < 5; ++i) {
+    BuildHandCard(scene, h, i, true);
+    engine::Transform* card = h->Find("card" + std::to_string(i + 1));
+    card->localPosition.x = i == 0 ? -6.0f : (static_cast<float>(i) - 1.0f) * 2.8f - 2.2f;
+    // The hand puts the text's origin on the card's edge; it hangs below it.
+    build::Text(scene, card, "txtSelect", i == 0 ? "DEALER" : "PLAYER", {0.0f, -kCardHeight * 0.5f, -0.1f}, 0.42f,
+                i == 0 ? Color::FromBytes(150, 190, 255) : kGold, TextAnchor::UpperCenter, true, false, 22)
+        ->gameObject()
+        .SetActive(false);
+  }
+  hand->AddComponent<brassmoor::CardSet>()->cardType = brassmoor::CardSet::CardType::DoubleUpCard;
+  hand->AddComponent<brassmoor::DoubleUpCardSet>();
+  return hand;
+}
+
 void BuildPopup(engine::Scene& scene, engine::Transform* container, bool portrait) {
   const PopupLayout l = LayoutFor(portrait);
   engine::GameObject* popup = build::Object(scene, container, "doubleUpMenu");
@@ -183,7 +208,7 @@ void BuildPopup(engine::Scene& scene, engine::Transform* container, bool portrai
   bar->transform().localScale = {l.infoWidth / bar->sprite->size().x, 0.9f / bar->sprite->size().y, 1.0f};
   Label(scene, c, "txt_infoMaster", "Select a Card", {0.0f, l.infoY, 0.0f}, 0.5f, Color::White());
 
-  BuildDoubleUpHandStandIn(scene, c, {l.cards.x, l.cards.y, 0.0f})->transform().localScale = glm::vec3(l.cardScale);
+  BuildDoubleUpHand(scene, c, {l.cards.x, l.cards.y, 0.0f})->transform().localScale = glm::vec3(l.cardScale);
 
   engine::GameObject* stake = AmountBox(scene, c, "newWinDisplay", "AT STAKE", {l.stake.x, l.stake.y, 0.0f});
   Label(scene, &stake->transform(), "newWinText", "0", {0.0f, -0.2f, 0.0f}, 0.7f, Color::White());
@@ -314,10 +339,13 @@ void DoubleUpKeys::Update() {
   static constexpr KeyCode kPick[] = {KeyCode::Alpha1, KeyCode::Alpha2, KeyCode::Alpha3, KeyCode::Alpha4};
   for (int i = 0; i < 4; ++i) {
     if (!Input::GetKeyUp(kPick[i])) continue;
-    // The card takes the key as it takes a tap: not while the hand is frozen.
+    // The card takes the key as it takes a tap (its click, the pick), not while frozen.
+    // Key n is the player's n-th card, card id n; the dealer's card is "card1".
     engine::Transform* card = brassmoor::Helpers::GetTransformByName(&manager->menu->transform(),
-                                                                     "card" + std::to_string(i + 1), true, true);
-    if (StandInCard* c = card ? card->gameObject().GetComponent<StandInCard>() : nullptr) c->OnKey(false);
+                                                                     "card" + std::to_string(i + 2), true, true);
+    if (!card) break;
+    for (const auto& component : card->gameObject().components())
+      if (auto* target = dynamic_cast<brassmoor::KeyTarget*>(component.get())) target->OnKey(false);
     break;
   }
 }

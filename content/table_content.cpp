@@ -39,7 +39,11 @@ const Color kSoft = Color::FromBytes(206, 232, 214);
 // box with a rim. Painted per size (no slicing seams), and kept.
 std::shared_ptr<engine::Sprite> ButtonFace(Color top, Color bottom, Color rim, const std::string& name, glm::vec2 size) {
   static std::map<std::string, std::shared_ptr<engine::Sprite>> made;
-  const std::string key = name + std::to_string(size.x) + "x" + std::to_string(size.y);
+  // Faces of one name and size in other colours (the gold double button in
+  // the dark hold button's place) are pictures of their own.
+  auto packed = [](Color c) { return std::to_string(engine::Texture::Pack(c)); };
+  const std::string key = name + std::to_string(size.x) + "x" + std::to_string(size.y) + "/" + packed(top) + "/" +
+                          packed(bottom) + "/" + packed(rim);
   if (auto it = made.find(key); it != made.end()) return it->second;
   constexpr float kPpu = 64.0f;
   const int w = static_cast<int>(size.x * kPpu), h = static_cast<int>(size.y * kPpu);
@@ -169,6 +173,9 @@ void BuildTableControls(engine::Scene& scene, engine::Transform* table, engine::
                                        {portrait ? -2.55f : -4.3f, row2}, {3.8f, 1.05f}, kDark, "H");
   hold->disableForWait = true;  // off between rounds: nothing to hold
   hold->gameObject().AddComponent<brassmoor::HoldAllButton>();
+  // After a won round the double-up takes the hold button's place.
+  Button(scene, &toggle->transform(), "DoubleButton", "DOUBLE UP", "", {portrait ? -2.55f : -4.3f, row2},
+         {3.8f, 1.05f}, kDeal, "D");
   toggle->AddComponent<brassmoor::ToggleObjects>();
   brassmoor::SlotButton* deal = Button(scene, t, "DealButton", "Deal", "Draw", {portrait ? 3.3f : 1.3f, row2},
                                        {portrait ? 7.4f : 6.6f, 1.05f}, kDeal, "Space / Return", 0.58f);
@@ -190,6 +197,7 @@ void BuildTableControls(engine::Scene& scene, engine::Transform* table, engine::
   const KeyCode digits[] = {KeyCode::Alpha1, KeyCode::Alpha2, KeyCode::Alpha3, KeyCode::Alpha4, KeyCode::Alpha5};
   for (int i = 0; i < 5; ++i) bind(("card" + std::to_string(i + 1)).c_str(), {digits[i]});
   bind("HoldButton", {KeyCode::H});
+  bind("DoubleButton", {KeyCode::D});
   bind("CoinAddButton", {KeyCode::UpArrow});
   bind("CoinSubButton", {KeyCode::DownArrow});
   bind("LineAddButton", {KeyCode::RightArrow});

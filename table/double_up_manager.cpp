@@ -556,7 +556,15 @@ void DoubleUpManager::SetButton(const engine::Ref<MenuButton>& button, bool acti
   MenuButton* b = button.get();
   if (!b) return;
   b->gameObject().SetActive(active);
-  if (active) b->SetOn(on);
+  if (active) SwitchOn(b, on);
+}
+
+void DoubleUpManager::SwitchOn(MenuButton* b, bool on) {
+  b->SetOn(on);
+  // A won gamble's "DoubleUpFinished" froze the button that ended it until the
+  // count's "RoundFinished", which a closed popup's buttons never hear: a
+  // button the gamble switches on takes taps.
+  if (on) b->SetFreeze(false);
 }
 
 void DoubleUpManager::ApplyButtonStates() {
@@ -567,7 +575,7 @@ void DoubleUpManager::ApplyButtonStates() {
     MenuButton* b = button->get();
     if (!b) continue;
     b->gameObject().SetActive(state->active);
-    if (state->active) b->SetOn(state->on);
+    if (state->active) SwitchOn(b, state->on);
   }
 }
 

@@ -159,6 +159,7 @@ class DoubleUpManager : public MsgReceiver {
   void Finish(int64_t result);
   void SetButton(const engine::Ref<MenuButton>& button, bool active, bool on);
   void ApplyButtonStates();
+  void SwitchOn(MenuButton* button, bool on);
   void RestoreAfterVideo();
   int RankIndexOf(int cardId) const;
 

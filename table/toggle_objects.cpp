@@ -2,6 +2,8 @@
 
 #include "core/helpers.h"
 #include "core/post_man.h"
+#include "menus/slot_button.h"
+#include "table/double_up_manager.h"
 
 namespace brassmoor {
 
@@ -24,9 +26,22 @@ void ToggleObjects::ShowHold() {
 
 bool ToggleObjects::OnMessage(const Msg& msg) {
   const std::string& key = msg.type;
-  if (key == "DealButtonUp" || key == "DoubleUpFinished" || key == "NewLineValue") ShowHold();
-  // After a win the double button would take the hold button's place while the
-  // gamble is ready; the table has no double-up yet, so the hold button stays.
+  if (key == "DealButtonUp" || key == "DoubleUpFinished" || key == "NewLineValue") {
+    ShowHold();
+  } else if (key == "RoundFinished") {
+    // The bank's end of a won round (true), once per dealt round: the gamble
+    // takes the hold button's place.
+    const DoubleUpManager* gamble = DoubleUpManager::instance.get();
+    if (!msg.info_bool || !gamble || !gamble->isReady) return true;
+    engine::GameObject* d = doubleUpButton.get();
+    if (!d) return true;
+    if (engine::GameObject* h = holdButton.get()) h->SetActive(false);
+    d->SetActive(true);
+    if (SlotButton* button = d->GetComponent<SlotButton>()) {
+      button->SetOn(true, true);
+      button->SetFreeze(false);
+    }
+  }
   return true;
 }
 

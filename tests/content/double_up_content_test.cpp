@@ -11,7 +11,6 @@
 #include <string>
 
 #include "content/content.h"
-#include "content/double_up_hand_stand_in.h"
 #include "content/scenes.h"
 #include "core/data.h"
 #include "core/game.h"
@@ -25,7 +24,10 @@
 #include "engine/text/text_mesh.h"
 #include "menus/menu_button.h"
 #include "presentation/game_selector.h"
+#include "table/card.h"
 #include "table/card_codes.h"
+#include "table/card_manager.h"
+#include "table/card_set.h"
 #include "table/double_up_manager.h"
 #include "table/double_up_win_field.h"
 #include "tests/support/msg_spy.h"
@@ -53,7 +55,7 @@ class DoubleUpOnStage : public ::testing::Test {
     // A won round of 1000 coins stands booked.
     data()->score = 50000;
     data()->win = 1000;
-    world.store().SetString("drawSpeed", "3");
+    brassmoor::CardManager::instance->SetDrawSpeed(3);
   }
 
   bool RunUntil(const std::function<bool()>& done, int maxFrames) {
@@ -65,8 +67,9 @@ class DoubleUpOnStage : public ::testing::Test {
   }
   brassmoor::Data* data() const { return brassmoor::Data::instance.get(); }
   DoubleUpManager* manager() const { return DoubleUpManager::instance.get(); }
-  content::DoubleUpHandStandIn* hand() const {
-    return dynamic_cast<content::DoubleUpHandStandIn*>(manager()->cardSet.get());
+  brassmoor::CardSet* hand() const {
+    engine::Transform* t = brassmoor::Helpers::GetTransformByName(&manager()->menu->transform(), "doubleCardSet", true, true);
+    return t ? t->gameObject().GetComponent<brassmoor::CardSet>() : nullptr;
   }
   void OpenGamble() {
     brassmoor::PostMan::instance->SendMessage("DoubleButtonUp");
@@ -76,7 +79,8 @@ class DoubleUpOnStage : public ::testing::Test {
   }
   // Makes the next pick's outcome certain: the dealer shows `dealer`, card 1 holds `player`.
   void Rig(const std::string& dealer, const std::string& player) {
-    hand()->SetCards({dealer, player, "pik_3", "kreuz_4", "karo_6"});
+    const std::string codes[] = {dealer, player, "pik_3", "kreuz_4", "karo_6"};
+    for (int i = 0; i < 5; ++i) hand()->SetCard(hand()->GetCard(i), codes[i]);
     const auto ranks = brassmoor::card_codes::BuildDeck(brassmoor::RawData::GetCardSet(Game::instance->gameName));
     manager()->dealerNumberIndex = brassmoor::card_codes::GetIndexOfCardType(
         ranks.cardNumbers, brassmoor::card_codes::SplitCardCode(dealer).rank, false);
@@ -102,7 +106,8 @@ class DoubleUpOnStage : public ::testing::Test {
 
     // A tap on the first of the player's cards, which beats the dealer's.
     Rig("karo_5", "herz_K");
-    engine::Transform* c1 = brassmoor::Helpers::GetTransformByName(&manager()->menu->transform(), "card1", true, true);
+    // "card2": the dealer's card is "card1".
+    engine::Transform* c1 = brassmoor::Helpers::GetTransformByName(&manager()->menu->transform(), "card2", true, true);
     ASSERT_NE(c1, nullptr);
     ASSERT_TRUE(world.TapObject(c1->gameObject()));
     world.Frames(3);
@@ -250,5 +255,54 @@ TEST_P(DoubleUpShapes, TheBoardStaysInsideTheView) {
 INSTANTIATE_TEST_SUITE_P(Windows, DoubleUpShapes,
                          ::testing::Values(std::pair{1000, 800}, std::pair{820, 1000}, std::pair{1600, 700},
                                            std::pair{600, 1300}));
+
+}  // namespace
+
+namespace {
+
+// At the table: after a won round the double button takes the hold button's
+// place, D opens the gamble, and the button does not come back for that round.
+TEST_F(DoubleUpOnStage, AWonRoundOffersTheDoubleUpOnceAndDOpensIt) {
+  StartAtTable(1280, 720);
+  auto find = [&](const char* name) {
+    engine::Transform* t = brassmoor::Helpers::GetTransformByName(&world.scene().Find("landscape")->transform(), name,
+                                                                  true, true);
+    return t ? &t->gameObject() : nullptr;
+  };
+  engine::GameObject* hold = find("HoldButton");
+  engine::GameObject* doubleButton = find("DoubleButton");
+  ASSERT_NE(doubleButton, nullptr);
+  EXPECT_FALSE(doubleButton->activeSelf());
+  brassmoor::PostMan::instance->SendMessage("RoundFinished", true);
+  world.Frames(2);
+  EXPECT_FALSE(doubleButton->activeSelf()) << "no deal in this round yet";
+
+  manager()->isReady = true;  // as a deal sets it
+  brassmoor::PostMan::instance->SendMessage("RoundFinished", false);
+  world.Frames(2);
+  EXPECT_FALSE(doubleButton->activeSelf()) << "a round without a win";
+  brassmoor::PostMan::instance->SendMessage("RoundFinished", true);
+  world.Frames(2);
+  EXPECT_TRUE(doubleButton->activeSelf());
+  EXPECT_FALSE(hold->activeSelf());
+
+  world.TapKey(engine::KeyCode::D);
+  ASSERT_TRUE(RunUntil([&] { return spy->Heard("PopupWindowOpen"); }, 60));
+  EXPECT_TRUE(manager()->isOpen());
+  EXPECT_FALSE(manager()->isReady);
+  ASSERT_TRUE(RunUntil([&] { return manager()->gameState == DoubleUpManager::GameState::Draw; }, 60));
+  Rig("karo_5", "herz_K");
+  world.TapKey(engine::KeyCode::Alpha1);
+  world.Frames(2);
+  world.TapKey(engine::KeyCode::C);
+  ASSERT_TRUE(RunUntil([&] { return spy->Heard("PopupWindowClosed"); }, 60));
+  EXPECT_TRUE(hold->activeSelf());
+  EXPECT_FALSE(doubleButton->activeSelf());
+  // The booking's count ends with the bank's "RoundFinished": no second offer.
+  ASSERT_TRUE(RunUntil([&] { return spy->Count("RoundFinished") >= 4; }, 200));
+  world.Frames(2);
+  EXPECT_FALSE(doubleButton->activeSelf());
+  EXPECT_EQ(data()->score, 51000);
+}
 
 }  // namespace

@@ -4,6 +4,9 @@
 // the evaluator gives, times the booster and the multiplier the player chose; no
 // hand holds a card twice or a card still in its deck; no extra hand drew one of
 // the player's dealt cards.
+// Some won rounds go on to the double-up, played with random picks, doubles and
+// collects through its keys: after it the bank holds the gamble's result
+// instead of the round's win.
 #include <random>
 #include <set>
 #include <string>
@@ -11,7 +14,10 @@
 
 #include "catalogue/paytable_manager.h"
 #include "catalogue/raw_data.h"
+#include "core/helpers.h"
+#include "menus/menu_button.h"
 #include "table/booster_manager.h"
+#include "table/double_up_manager.h"
 #include "table/hand_evaluation.h"
 #include "tests/table/table_world.h"
 
@@ -19,7 +25,48 @@ namespace {
 
 using table_test::TableWorld;
 
-class Soak : public TableWorld {};
+class Soak : public TableWorld {
+ protected:
+  // Plays the double-up the round offers with random keys until it ends and is
+  // booked; returns what it reported.
+  int64_t Gamble(std::mt19937& rng) {
+    using engine::KeyCode;
+    brassmoor::DoubleUpManager& gamble = *brassmoor::DoubleUpManager::instance;
+    engine::Transform* button = brassmoor::Helpers::GetTransformByName(
+        &world.scene().Find("landscape")->transform(), "DoubleButton", true, true);
+    EXPECT_TRUE(button && button->gameObject().activeSelf()) << "a won round offers the gamble";
+    spy->Clear();
+    world.TapKey(KeyCode::D);
+    EXPECT_TRUE(RunUntilHeard("PopupWindowOpen", 60));
+    // Each key's message arrives a frame after its release: the gamble's state
+    // is read again only after that.
+    auto tap = [&](KeyCode key) {
+      world.TapKey(key);
+      world.Frames(2);
+    };
+    for (int step = 0; step < 40 && gamble.isOpen(); ++step) {
+      RunUntil([&] { return gamble.gameState == brassmoor::DoubleUpManager::GameState::Draw || !gamble.isOpen(); },
+               200);
+      if (!gamble.isOpen()) break;
+      tap(static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha1) + static_cast<int>(rng() % 4)));
+      RunUntil([&] { return gamble.isWaiting() || gamble.closeButton->gameObject().activeSelf(); }, 200);
+      if (gamble.closeButton->gameObject().activeSelf())
+        tap(KeyCode::Escape);
+      else
+        tap(rng() % 3 == 0 ? KeyCode::C : KeyCode::Space);
+    }
+    EXPECT_TRUE(RunUntilHeard("PopupWindowClosed", 120))
+        << "state " << static_cast<int>(gamble.gameState) << " open " << gamble.isOpen() << " waiting "
+        << gamble.isWaiting() << " step " << gamble.doubleCounter << ::testing::PrintToString(spy->Keys());
+    const int64_t result = spy->Last("DoubleUpFinished").info_long;
+    // A won gamble is counted into the bank; the next round waits for its end.
+    if (result > 0) {
+      EXPECT_TRUE(RunUntilHeard("RoundFinished", 300));
+    }
+    world.Frames(2);
+    return result;
+  }
+};
 
 TEST_F(Soak, RandomRoundsKeepTheBooksStraight) {
   StartAt(1280, 720, "Joker Poker");
@@ -37,6 +84,7 @@ TEST_F(Soak, RandomRoundsKeepTheBooksStraight) {
   int boosterValue = 2, multiplierIndex = 0;
   const int boosterValues[] = {2, 3, 5, 10};
   const int multipliers[] = {1, 10, 100};
+  int gambles = 0;
   for (int round = 0; round < kRounds; ++round) {
     if (data.score < 100'000'000) data.SetScore(1'000'000'000);
     if (rng() % 3 == 0) {
@@ -98,7 +146,16 @@ TEST_F(Soak, RandomRoundsKeepTheBooksStraight) {
       won += amount;
     }
     ASSERT_EQ(data.score, start - stake + won) << "round " << round;
+    if (won > 0 && rng() % 3 == 0) {
+      ASSERT_EQ(data.win, won) << "round " << round;
+      const int64_t result = Gamble(rng);
+      const int64_t kept = result < 0 ? won : result;
+      ASSERT_EQ(data.score, start - stake + kept) << "round " << round << " gamble " << result;
+      ASSERT_EQ(data.win, kept);
+      ++gambles;
+    }
   }
+  EXPECT_GT(gambles, 50);
 }
 
 }  // namespace

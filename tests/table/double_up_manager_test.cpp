@@ -270,6 +270,28 @@ TEST_F(Gamble, FiveWinsReachTheTopAndCloseReports32000) {
   EXPECT_EQ(spy->Count("DoubleUpFinished"), 1);
 }
 
+TEST_F(Gamble, TheButtonThatEndedAWonGambleTakesTapsInTheNext) {
+  Win();
+  Open();
+  PickFirst();
+  for (int step = 1; step < 5; ++step) {
+    Win();
+    Press(manager->doubleButton);
+    PickFirst();
+  }
+  Press(manager->closeButton);  // 32000: the won result freezes the buttons that are on
+  world.Frame();
+  popup->SetActive(false);      // closed before the count's "RoundFinished"
+  Lose();
+  Open();
+  PickFirst();
+  spy->Clear();
+  Press(manager->closeButton);
+  world.Frame();
+  EXPECT_FALSE(spy->Heard("FrozenButtonPressed"));
+  EXPECT_EQ(Reported(), 0);
+}
+
 TEST_F(Gamble, CollectReportsNothingChangedAtTheFirstStepAndTheStakeAfterAWin) {
   struct Case {
     const char* name;
