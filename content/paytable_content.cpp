@@ -38,7 +38,8 @@ constexpr float kLandscapeBoardWidth = 16.0f;
 constexpr float kCellWidth = 5.0f;
 constexpr float kCellBase = kCellWidth / 1.44f;  // the measuring box before its 1.44 × f
 constexpr float kCellHeight = 0.9f;
-constexpr float kTextEm = 0.36f;
+constexpr float kNameEm = 0.36f;
+constexpr float kPayEm = 0.33f;  // six-digit pays (x100) still fit their column
 
 int PaytableLayer() {
   static const int layer = engine::LayerMask::Define("paytable");
@@ -63,7 +64,7 @@ struct Columns {
 };
 Columns ColumnsFor(bool portrait) {
   const float w = BoardWidth(portrait);
-  const float payStart = -w / 2.0f + w * 0.4f;
+  const float payStart = -w / 2.0f + w * 0.34f;
   return {-w / 2.0f + 0.55f, payStart, (w / 2.0f - 0.2f - payStart) / 5.0f};
 }
 
@@ -72,13 +73,13 @@ Columns ColumnsFor(bool portrait) {
 engine::GameObject* BuildLine(engine::Scene& scene, engine::Transform* parent, bool portrait) {
   engine::GameObject* line = build::Object(scene, parent, "line");
   const Columns c = ColumnsFor(portrait);
-  build::Text(scene, &line->transform(), "txt_0", "", {c.nameX, 0.0f, 0.0f}, kTextEm, Color::White(),
+  build::Text(scene, &line->transform(), "txt_0", "", {c.nameX, 0.0f, 0.0f}, kNameEm, Color::White(),
               TextAnchor::MiddleLeft, true, false, 5);
   for (int k = 1; k <= 5; ++k) {
     const float x = c.payStart + (static_cast<float>(k) - 0.5f) * c.payWidth;
     engine::TextMesh* t = build::Text(scene, &line->transform(), "txt_" + std::to_string(k), "", {x, 0.0f, 0.0f},
-                                      kTextEm, Color::White(), TextAnchor::MiddleCenter, true, false, 5);
-    if (k == 4) build::Object(scene, &t->transform(), "selectorMark", {-c.payWidth / 2.0f + 0.14f, 0.0f, 0.0f});
+                                      kPayEm, Color::White(), TextAnchor::MiddleCenter, true, false, 5);
+    if (k == 4) build::Object(scene, &t->transform(), "selectorMark", {-c.payWidth / 2.0f + 0.07f, 0.0f, 0.0f});
   }
   return line;
 }
@@ -86,7 +87,7 @@ engine::GameObject* BuildLine(engine::Scene& scene, engine::Transform* parent, b
 engine::GameObject* BuildDot(engine::Scene& scene, engine::Transform* parent) {
   engine::SpriteRenderer* dot = build::Sprite(scene, parent, "dot", PaytableSprite("dot"), glm::vec3(0.0f),
                                               Color::White(), 4);
-  dot->transform().localScale = glm::vec3(0.22f);
+  dot->transform().localScale = glm::vec3(0.18f);
   return &dot->gameObject();
 }
 

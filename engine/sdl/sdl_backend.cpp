@@ -4,9 +4,8 @@
 #include <dlfcn.h>
 #include <link.h>
 
-#include <cstring>
-
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "engine/audio/audio_recorder.h"
@@ -23,9 +22,10 @@ namespace {
 
 #if defined(__SANITIZE_ADDRESS__)
 // The leak checker of a sanitizer build runs at exit, after the GL driver (Mesa's
-// dri/*_dri.so) was unloaded with the display: its frames would be unnamed and
-// could not be told from ours. Loaded drivers are kept to the end instead, so
-// the repository's suppressions can name them.
+// dri/*_dri.so) was unloaded with the display: what it keeps for the process's
+// life would show as leaks from unnamed code that no suppression can tell from
+// ours. Loaded drivers are kept to the end instead, so that memory stays
+// reachable.
 int PinDriDriver(dl_phdr_info* info, size_t, void*) {
   if (info->dlpi_name && std::strstr(info->dlpi_name, "/dri/"))
     dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);  // one more reference, never dropped

@@ -3,9 +3,10 @@
 // minus every bet plus every win; each hand's win is the game's pay for the hand
 // the evaluator gives, times the booster and the multiplier the player chose; no
 // hand holds a card twice or a card still in its deck; no extra hand drew one of
-// the player's dealt cards. Some won rounds go on to the double-up, played with
-// random picks, doubles and collects through its keys: after it the bank holds
-// the gamble's result instead of the round's win.
+// the player's dealt cards.
+// Some won rounds go on to the double-up, played with random picks, doubles and
+// collects through its keys: after it the bank holds the gamble's result
+// instead of the round's win.
 #include <random>
 #include <set>
 #include <string>
@@ -76,7 +77,6 @@ TEST_F(Soak, RandomRoundsKeepTheBooksStraight) {
   std::mt19937 rng(4242);
   const int lineSteps[] = {1, 2, 3, 5, 10, 25, 50, 100};
   constexpr int kRounds = 1500;
-  int gambles = 0;
   const std::vector<std::string>& pays = *brassmoor::RawData::GetPaytable("Joker Poker");
   // What the player chose, kept apart from the managers: the booster (a fresh
   // start has 2x on) and the multiplier x1, x10, x100 (X steps it).
@@ -84,6 +84,7 @@ TEST_F(Soak, RandomRoundsKeepTheBooksStraight) {
   int boosterValue = 2, multiplierIndex = 0;
   const int boosterValues[] = {2, 3, 5, 10};
   const int multipliers[] = {1, 10, 100};
+  int gambles = 0;
   for (int round = 0; round < kRounds; ++round) {
     if (data.score < 100'000'000) data.SetScore(1'000'000'000);
     if (rng() % 3 == 0) {

@@ -3,6 +3,8 @@
 // scripted hand of five.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <deque>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "core/game.h"
 #include "core/post_man.h"
 #include "engine/app/random.h"
+#include "engine/app/time.h"
 #include "engine/input/box_collider_2d.h"
 #include "engine/scene/scene.h"
 #include "engine/text/text_mesh.h"
@@ -536,6 +539,9 @@ TEST_F(VideoGamble, ALateRewardAfterADismissalPaysNothing) {
 
 // Random gambles against Data's booking: the bank always balances to the coin.
 TEST_F(Gamble, SoakRandomGamblesKeepTheBankBalanced) {
+  // Data reseeds the generator from the wall clock after every counted win; a
+  // fixed clock keeps the picks, and so the mix of outcomes, the same every run.
+  engine::Time::SetWallClock([] { return std::chrono::system_clock::time_point(std::chrono::hours(500000)); });
   engine::Random::InitState(7);
   int outcomes[3] = {0, 0, 0};  // nothing changed, lost, won
   for (int round = 0; round < 150; ++round) {
