@@ -63,10 +63,11 @@ TEST_P(TableLayout, EverythingOnScreenAndNothingOverlaps) {
   Shot("layout_" + tag);
 
   // What stands on the table, by name; the pay table is the one board or the two columns.
-  std::vector<std::string> names = {"title",       "scoreDisplay", "winDisplay", "MenuButton",         "DealButton",
-                                    "HoldButton",  "SpeedButton",  "maxButton",  "CoinDisplay",        "LineDisplay",
-                                    "BetDisplay",  "CoinAddButton", "LineSubButton", "BoosterToggleButton",
-                                    "coinMultiplier", "masterCardSet"};
+  std::vector<std::string> names = {"title",         "scoreDisplay",  "winDisplay",          "MenuButton",
+                                    "DealButton",    "HoldButton",    "SpeedButton",         "maxButton",
+                                    "CoinDisplay",   "LineDisplay",   "BetDisplay",          "CoinAddButton",
+                                    "LineSubButton", "keyHints",      "BoosterToggleButton", "coinMultiplier",
+                                    "masterCardSet"};
   if (c.hands == 1) {
     names.push_back("paytableBoard");
   } else {
