@@ -100,7 +100,8 @@ TEST_P(TableLayout, EverythingOnScreenAndNothingOverlaps) {
 
 std::vector<Case> Cases() {
   std::vector<Case> cases;
-  const int shapes[][2] = {{540, 900}, {1280, 720}, {800, 820}, {1600, 600}, {600, 1000}, {1024, 768}};
+  const int shapes[][2] = {{540, 900},  {1280, 720}, {800, 820},  {1600, 600},
+                           {600, 1000}, {1024, 768}, {1000, 800}, {400, 900}};
   for (const auto& s : shapes)
     for (const char* game : {"Deuces Wild", "Joker Poker", "Double Double Bonus"})
       for (int hands : {1, 10, 100}) cases.push_back({s[0], s[1], game, hands});
