@@ -53,16 +53,18 @@ engine::SpriteRenderer* BandPart(engine::Scene& scene, engine::Transform* parent
 void BuildMsgBox(engine::Scene& scene, engine::Transform* hand, float width, float y, bool tall) {
   engine::GameObject* box = build::Object(scene, hand, "MsgBox", {0.0f, y, -1.2f});
   engine::Transform* b = &box->transform();
-  const float h = tall ? 1.25f : 0.95f, nh = tall ? 1.55f : 0.85f;
-  const float typeY = tall ? 0.72f : h * 0.5f, numberY = tall ? -0.75f : -h * 0.42f;
+  // On the hundred-hand grid a hand is a few pixels tall: the amount gets most
+  // of the box, the name a thinner band above it.
+  const float h = tall ? 1.05f : 0.95f, nh = tall ? 1.95f : 0.85f;
+  const float typeY = tall ? 0.85f : h * 0.5f, numberY = tall ? -0.7f : -h * 0.42f;
   BandPart(scene, b, "typeBg", false, {width, h}, typeY, Color::White(), 20);
   BandPart(scene, b, "typeBorder", true, {width, h}, typeY, Color::FromBytes(255, 235, 170), 21);
-  build::Text(scene, b, "typeText", "Royal Flush", {0.0f, typeY, -0.05f}, tall ? 0.9f : 0.56f, Color::White(),
+  build::Text(scene, b, "typeText", "Royal Flush", {0.0f, typeY, -0.05f}, tall ? 0.8f : 0.56f, Color::White(),
               engine::TextAnchor::MiddleCenter, true, true, 22);
-  const float nw = width * (tall ? 0.8f : 0.6f);
+  const float nw = width * (tall ? 0.96f : 0.6f);
   BandPart(scene, b, "numberBg", false, {nw, nh}, numberY, Color::FromBytes(60, 60, 60), 20);
   BandPart(scene, b, "numberBorder", true, {nw, nh}, numberY, Color::FromBytes(255, 235, 170), 21);
-  build::Text(scene, b, "numberText", "0", {0.0f, numberY, -0.05f}, tall ? 1.25f : 0.6f, Color::White(),
+  build::Text(scene, b, "numberText", "0", {0.0f, numberY, -0.05f}, tall ? 1.55f : 0.6f, Color::White(),
               engine::TextAnchor::MiddleCenter, true, false, 22);
   box->AddComponent<brassmoor::MsgBox>();
   box->SetActive(false);

@@ -38,7 +38,7 @@ StageLayout LandscapeLayout() {
   l.hintY = -6.65f;
   l.hintText = "Drag, scroll or \u2190 \u2192 to turn   \u2022   Click or Return to play";
   l.logoPos = {0.0f, 6.4f};  // in the header bar
-  l.headerMarker = {0.0f, 5.05f};
+  l.headerMarker = {0.0f, 5.2f};
   l.leftBorderMarker = {-8.6f, -2.0f};  // the grid's width, and the hand's in many-hands play
   l.paytableMarker = {-8.0f, -4.3f};  // x: half the one-hand board; y: the cells' bottom, above the bet row
   l.slotsPos = {0.0f, -0.9f};

@@ -122,8 +122,10 @@ engine::GameObject* BuildField(engine::Scene& scene, engine::Transform* parent) 
                                              {0.12f, 0.25f, 0.01f}, white, 21);
   SlicedSprite(scene, &winNumber->transform(), "numberGradient", "roundBox", {kCellWidth - 0.7f, 0.1f},
          {0.0f, 0.1f, -0.01f}, white, 22);
+  // The hit count stands at the edge of the pay's row, where the short pay
+  // leaves room, so it never covers the end of a long win name.
   engine::SpriteRenderer* counter = SlicedSprite(scene, w, "counterBg", "roundBox", {0.62f, 0.36f},
-                                           {-kCellWidth / 2.0f + 0.5f, kCellHeight * 0.7f, -0.05f}, white, 26);
+                                           {-kCellWidth / 2.0f + 0.5f, 0.25f, -0.05f}, white, 26);
   // The cell's texts are rich-text meshes: their line spacing is added in hundredths of an em.
   build::Text(scene, &counter->transform(), "counterTxt", "", {0.0f, 0.0f, -0.01f}, 0.26f, white,
               TextAnchor::MiddleCenter, true, true, 27);

@@ -37,7 +37,7 @@ StageLayout PortraitLayout() {
   l.hintEm = 0.46f;  // the narrow window shows fewer pixels a unit
   l.hintText = "Drag, scroll or \u2191 \u2193 to turn   \u2022   Click or Return to play";
   l.logoPos = {0.0f, 7.15f};
-  l.headerMarker = {0.0f, 6.45f};
+  l.headerMarker = {0.0f, 6.3f};  // clear of the booster row when the view is at its widest
   l.leftBorderMarker = {-7.2f, 0.0f};
   l.paytableMarker = {0.0f, 1.5f};
   l.slotsPos = {0.0f, -0.5f};

@@ -148,7 +148,9 @@ void BuildTableControls(engine::Scene& scene, engine::Transform* table, engine::
   build::FitToEdges(bottom, cam, false, true, false, false);
   engine::Transform* t = &bottom->transform();
 
-  const float handY = portrait ? -3.0f : -2.1f;
+  // In landscape the hand sits low, so the one-hand board above it has the room
+  // for the longest tables (13 wins).
+  const float handY = portrait ? -3.0f : -2.5f;
   BuildPlayerHand(scene, t, {0.0f, handY, 0.0f}, cam);
   build::Object(scene, table, "singleMasterSetMarker", {portrait ? 7.1f : 6.75f, handY, 0.0f});
 

@@ -72,11 +72,13 @@ void MasterCardsetScaler::SetScaling(const std::string& tableType, bool initTabl
     }
     float space = 2.0f * std::fabs(left->position().x);
     f = w > 0.0f ? space / w : 0.0f;
+    // Below the pay columns the hand may take the table's full width, but only
+    // when the hand at that width fits under them: judged at the narrow width,
+    // a 4:3 window's hand grew over the columns and the bet row.
     const float v = left->position().y - (bottom ? bottom->position().y : 0.0f);
-    if (v > h * f) {
-      space = GetFullTableSpace();
-      f = w > 0.0f ? space / w : 0.0f;
-    }
+    const float full = GetFullTableSpace();
+    const float fFull = w > 0.0f ? full / w : 0.0f;
+    if (v > h * fFull) f = fFull;
   } else {
     float space = 0.0f;
     if (Landscape()) {
