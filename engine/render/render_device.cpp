@@ -146,6 +146,12 @@ void DrawList::Add(Texture* texture, const glm::mat4& model, const DrawVertex* v
     batchTexture_ = sdlTexture;
   }
   const bool repeat = texture && texture->wrapMode == TextureWrapMode::Repeat;
+  // A filtered sprite's quad may come from a kept stretch (see PrescaledCopies);
+  // SDL draws point-filtered ones in one pass already.
+  prescaleSource_ = count == 4 && indexCount == 6 && texture && !repeat && !texture->renderSource() &&
+                            texture->filterMode != FilterMode::Point && device_->prescaledCopies().enabled()
+                        ? texture
+                        : nullptr;
 
   // Every vertex through model, view and projection, into pixels of the viewport
   // (SDL's y runs down).
@@ -177,14 +183,14 @@ void DrawList::Add(Texture* texture, const glm::mat4& model, const DrawVertex* v
     if (t + 5 < indexCount && indices[t + 3] == i0 && indices[t + 4] == i2 && indices[t + 5] >= 0 &&
         static_cast<size_t>(indices[t + 5]) < count) {
       const int b = i1, d = indices[t + 5];
-      SnapAxisAlignedQuad(base, i0, b, i2, d);
+      const bool aligned = SnapAxisAlignedQuad(base, i0, b, i2, d);
       // A rectangle reaching past the viewport is cut as a rectangle, which keeps
       // SDL's fast copy for it.
       if (valid_[static_cast<size_t>(i0)] && valid_[static_cast<size_t>(b)] && valid_[static_cast<size_t>(i2)] &&
           valid_[static_cast<size_t>(d)]) {
         const SDL_Vertex corners[4] = {transformed_[static_cast<size_t>(i0)], transformed_[static_cast<size_t>(b)],
                                        transformed_[static_cast<size_t>(i2)], transformed_[static_cast<size_t>(d)]};
-        if (AddClippedRect(corners, textured)) {
+        if (AddClippedRect(corners, textured, aligned)) {
           t += 3;
           continue;
         }
@@ -209,7 +215,7 @@ void DrawList::Add(Texture* texture, const glm::mat4& model, const DrawVertex* v
 // edges down: two quads meeting at a fractional pixel (the pieces of a sliced
 // sprite) then leave a one-pixel gap between them. Such quads are put on whole
 // pixels first, so neighbours meet exactly.
-void DrawList::SnapAxisAlignedQuad(int base, int a, int b, int c, int d) {
+bool DrawList::SnapAxisAlignedQuad(int base, int a, int b, int c, int d) {
   SDL_Vertex* q[4] = {&vertices_[static_cast<size_t>(base + a)], &vertices_[static_cast<size_t>(base + b)],
                       &vertices_[static_cast<size_t>(base + c)], &vertices_[static_cast<size_t>(base + d)]};
   constexpr float kTol = 0.01f;
@@ -217,8 +223,9 @@ void DrawList::SnapAxisAlignedQuad(int base, int a, int b, int c, int d) {
   auto sameY = [&](int i, int j) { return SameFloat(q[i]->position.y, q[j]->position.y, kTol); };
   const bool aligned = (sameY(0, 1) && sameX(1, 2) && sameY(2, 3) && sameX(3, 0)) ||
                        (sameX(0, 1) && sameY(1, 2) && sameX(2, 3) && sameY(3, 0));
-  if (!aligned) return;
+  if (!aligned) return false;
   for (SDL_Vertex* v : q) v->position = {std::round(v->position.x), std::round(v->position.y)};
+  return true;
 }
 
 void DrawList::AddTriangles(const int* tris, size_t n, int base, bool repeat, bool textured) {
@@ -260,9 +267,14 @@ void DrawList::AddTriangles(const int* tris, size_t n, int base, bool repeat, bo
   }
 }
 
-bool DrawList::AddClippedRect(const SDL_Vertex* q, bool textured) {
+bool DrawList::AddClippedRect(const SDL_Vertex* q, bool textured, bool aligned) {
   const float vw = viewport_.width, vh = viewport_.height;
-  if (WithinViewport(q, 4, vw, vh, {kEdgeSlack, kEdgeSlack})) return false;
+  // A large screen rectangle inside the viewport comes this way too, for its kept
+  // stretch; SDL would copy it as a rectangle as well.
+  const float area = std::abs((q[2].position.x - q[0].position.x) * (q[2].position.y - q[0].position.y));
+  const bool prescale = prescaleSource_ && textured;
+  const bool inside = WithinViewport(q, 4, vw, vh, {kEdgeSlack, kEdgeSlack});
+  if (inside && (!prescale || !aligned || area < static_cast<float>(PrescaledCopies::kMinPixels))) return false;
   // An axis-aligned rectangle on screen, its texture running along the axes, of
   // one colour: what SDL copies as a rectangle. Anything else is cut as triangles.
   const float tol = 0.01f + 1e-6f * std::max(std::abs(q[0].position.x - q[2].position.x),
@@ -296,6 +308,8 @@ bool DrawList::AddClippedRect(const SDL_Vertex* q, bool textured) {
                            std::clamp(right.tex_coord.x, 0.0f, 1.0f) * texW, vw, texW, xs);
   const int ny = SplitAxis(top.position.y, bottom.position.y, std::clamp(top.tex_coord.y, 0.0f, 1.0f) * texH,
                            std::clamp(bottom.tex_coord.y, 0.0f, 1.0f) * texH, vh, texH, ys);
+  // Inside, only a rectangle of whole texels is the one SDL would copy.
+  if (inside && (nx != 1 || ny != 1)) return false;
   // Each piece as corners top-left, top-right, bottom-right, bottom-left, split
   // along the diagonal SDL takes for a rectangle.
   const SDL_Color color = q[0].color;
@@ -303,6 +317,7 @@ bool DrawList::AddClippedRect(const SDL_Vertex* q, bool textured) {
     for (int i = 0; i < nx; ++i) {
       const Span& x = xs[i];
       const Span& y = ys[j];
+      if (prescale && AddPrescaledPiece(x, y, texW, texH, color)) continue;
       const int base = static_cast<int>(vertices_.size());
       vertices_.push_back({{x.from, y.from}, color, {x.uvFrom, y.uvFrom}});
       vertices_.push_back({{x.to, y.from}, color, {x.uvTo, y.uvFrom}});
@@ -311,6 +326,36 @@ bool DrawList::AddClippedRect(const SDL_Vertex* q, bool textured) {
       for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + k);
     }
   }
+  return true;
+}
+
+// A piece of a rectangle that SDL would stretch: drawn unscaled from its kept
+// stretch (which holds its tint too), in a draw of its own. False when it is not stretched (or mirrored) or
+// no copy is kept; then it goes as usual.
+bool DrawList::AddPrescaledPiece(const Span& x, const Span& y, int texW, int texH, SDL_Color color) {
+  if (x.uvFrom > x.uvTo || y.uvFrom > y.uvTo) return false;
+  // The texel edges the piece's coordinates were nudged from (see TexelUv).
+  const int u0 = static_cast<int>(std::lround(x.uvFrom * static_cast<float>(texW)));
+  const int u1 = static_cast<int>(std::lround(x.uvTo * static_cast<float>(texW)));
+  const int v0 = static_cast<int>(std::lround(y.uvFrom * static_cast<float>(texH)));
+  const int v1 = static_cast<int>(std::lround(y.uvTo * static_cast<float>(texH)));
+  const int w = static_cast<int>(x.to - x.from), h = static_cast<int>(y.to - y.from);
+  if (u1 <= u0 || v1 <= v0 || (u1 - u0 == w && v1 - v0 == h)) return false;
+  SDL_Texture* copy = device_->prescaledCopies().Get(batchTexture_, prescaleSource_->version(),
+                                                     SDL_Rect{u0, v0, u1 - u0, v1 - v0}, w, h, color,
+                                                     prescaleSource_->opaque());
+  if (!copy) return false;
+  color = {255, 255, 255, 255};  // the tint is in the copy
+  SDL_Texture* texture = batchTexture_;
+  Flush();
+  batchTexture_ = copy;
+  vertices_.push_back({{x.from, y.from}, color, {0.0f, 0.0f}});
+  vertices_.push_back({{x.to, y.from}, color, {1.0f, 0.0f}});
+  vertices_.push_back({{x.to, y.to}, color, {1.0f, 1.0f}});
+  vertices_.push_back({{x.from, y.to}, color, {0.0f, 1.0f}});
+  for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(k);
+  Flush();
+  batchTexture_ = texture;
   return true;
 }
 
@@ -367,7 +412,7 @@ void DrawList::EmitRepeated(const SDL_Vertex* poly, int n) {
 
 // ---------------------------------------------------------------- RenderDevice
 
-RenderDevice::RenderDevice(SDL_Renderer* renderer) : renderer_(renderer) {
+RenderDevice::RenderDevice(SDL_Renderer* renderer) : renderer_(renderer), prescaled_(renderer) {
   static uint64_t nextId = 1;
   id_ = nextId++;
   LiveIds().push_back(id_);
@@ -471,6 +516,7 @@ bool RenderDevice::RenderFrame(Scene& scene, bool onlyIfChanged) {
   const bool same = onlyIfChanged && !invalidated_ && contentChanges_ == contentChangesShown_ &&
                     composing_.SameAs(shown_);
   if (!same) composing_.Execute(renderer_);
+  prescaled_.EndFrame();
   std::swap(composing_, shown_);
   invalidated_ = false;
   contentChangesShown_ = contentChanges_;

@@ -22,6 +22,7 @@
 #include <SDL2/SDL_render.h>
 #include <glm/glm.hpp>
 
+#include "engine/render/prescaled_copies.h"
 #include "engine/scene/geometry.h"
 
 namespace engine {
@@ -32,6 +33,9 @@ class Renderer;
 class RenderTexture;
 class Scene;
 class Texture;
+namespace clip {
+struct Span;
+}
 
 // One vertex as renderers hand it over: a position in the renderer's local space,
 // a texture coordinate (0..1, v up; outside 0..1 repeats when the texture does)
@@ -81,16 +85,22 @@ class DrawList {
   void Begin(const Camera& camera, Rect viewport, DrawCommands* out, RenderDevice* device);
   void Flush();
   void AddTriangles(const int* tris, size_t n, int base, bool repeat, bool textured);
-  void SnapAxisAlignedQuad(int base, int a, int b, int c, int d);
+  // Whether the quad is a screen rectangle (then put on whole pixels).
+  bool SnapAxisAlignedQuad(int base, int a, int b, int c, int d);
 
   // Corners a-b-c-d of a quad: false when it is not a screen rectangle reaching
-  // past the viewport (then it goes as triangles); else drawn clipped, or dropped.
-  bool AddClippedRect(const SDL_Vertex* corners, bool textured);
+  // past the viewport, nor a large `aligned` one with a kept stretch (then it goes
+  // as triangles); else drawn clipped, or dropped.
+  bool AddClippedRect(const SDL_Vertex* corners, bool textured, bool aligned);
+  bool AddPrescaledPiece(const clip::Span& x, const clip::Span& y, int texW, int texH, SDL_Color color);
   void EmitClamped(const SDL_Vertex* poly, int n);
   void EmitRepeated(const SDL_Vertex* poly, int n);
 
   const Camera* camera_ = nullptr;
   RenderDevice* device_ = nullptr;
+  // The texture of a single quad being added that may be drawn from a kept
+  // scaled copy; null for anything else.
+  Texture* prescaleSource_ = nullptr;
   DrawCommands* out_ = nullptr;
   Rect viewport_{};
   glm::mat4 view_{1.0f};
@@ -142,6 +152,8 @@ class RenderDevice {
   void Invalidate() { invalidated_ = true; }
   // A texture's pixels on the device changed (an upload, a new render target).
   void NoteContentChange() { ++contentChanges_; }
+  // Scaled pieces of textures kept between frames (software renderer only).
+  PrescaledCopies& prescaledCopies() { return prescaled_; }
   // One camera now, into its target; the previous target is kept.
   void RenderCamera(Camera& camera);
 
@@ -186,6 +198,7 @@ class RenderDevice {
 
   SDL_Renderer* renderer_;
   uint64_t id_;
+  PrescaledCopies prescaled_;
   DrawList list_;
   DrawCommands composing_, shown_, onRequest_;
   bool invalidated_ = true;

@@ -220,6 +220,7 @@ SDL_Texture* Texture::DeviceTexture(RenderDevice& device) {
   }
   if (uploadedVersion_ != version_ && !pixels_.empty()) {
     SDL_UpdateTexture(deviceTexture_, nullptr, pixels_.data(), width_ * 4);
+    opaque_ = std::all_of(pixels_.begin(), pixels_.end(), [](uint32_t p) { return (p >> 24) == 0xFF; });
     uploadedVersion_ = version_;
     device.NoteContentChange();
     if (dropAfterUpload_) {

@@ -70,6 +70,9 @@ class Texture {
   // can be drawn into (or read into) again; the device copy stays until the next upload.
   void MakeReadable();
   uint64_t version() const { return version_; }
+  // Whether every pixel of the device copy is opaque (known once uploaded): such
+  // a picture may be drawn without blending.
+  bool opaque() const { return opaque_; }
 
   // Reads `source` (pixels of the active render texture, else of the screen, origin
   // bottom left) into this picture at (destX, destY). False when there is nothing to
@@ -89,18 +92,23 @@ class Texture {
   size_t Index(int x, int y) const {
     return static_cast<size_t>(height_ - 1 - y) * static_cast<size_t>(width_) + static_cast<size_t>(x);
   }
-  void Changed() { ++version_; }
+  // Versions are unique across all textures, so a version also tells one
+  // texture from another (or from one made later at the same address).
+  static uint64_t NextVersion() { return ++lastVersion_; }
+  void Changed() { version_ = NextVersion(); }
 
   int width_;
   int height_;
   std::vector<uint32_t> pixels_;
-  uint64_t version_ = 1;
+  static inline uint64_t lastVersion_ = 0;
+  uint64_t version_ = NextVersion();
   bool dropAfterUpload_ = false;
   std::shared_ptr<RenderTexture> renderSource_;
   // The device copy.
   SDL_Texture* deviceTexture_ = nullptr;
   uint64_t deviceId_ = 0;
   uint64_t uploadedVersion_ = 0;
+  bool opaque_ = false;
   FilterMode uploadedFilter_ = FilterMode::Bilinear;
 };
 

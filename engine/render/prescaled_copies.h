@@ -1,0 +1,63 @@
+#pragma once
+// Scaled copies of texture pieces, kept from frame to frame for SDL's software
+// renderer, for the rectangles cut to the viewport (see DrawList). Its scaled copy of a filtered, blended texture stretches the piece
+// into a temporary surface of the on-screen size and blends that, on every draw:
+// the full-screen felt and the table's glow cost more than all the cards. Here
+// that stretched (and tinted) surface is made once and drawn unscaled while the
+// piece, its on-screen size, its tint and the texture's pixels stay the same. The
+// picture is the one SDL would draw (a tinted one within two levels, as
+// the plain blend rounds a little differently). Copies not drawn in a frame are
+// dropped after it.
+#include <cstdint>
+#include <vector>
+
+#include <SDL2/SDL_render.h>
+
+namespace engine {
+
+class PrescaledCopies {
+ public:
+  explicit PrescaledCopies(SDL_Renderer* renderer);
+  ~PrescaledCopies();
+  PrescaledCopies(const PrescaledCopies&) = delete;
+  PrescaledCopies& operator=(const PrescaledCopies&) = delete;
+
+  // Only the software renderer scales this way; elsewhere nothing is kept.
+  bool enabled() const { return enabled_; }
+  // Off, copies are neither made nor used (what SDL draws by itself, for comparison).
+  void SetEnabled(bool on);
+  // The texels `source` of `texture` (of that version) stretched to w x h pixels
+  // and tinted by `color`, to be drawn untinted; drawn without blending when the
+  // texture is `opaque` and the tint too. Null when the copy is not worth keeping
+  // (too small, over the budget) or fails.
+  SDL_Texture* Get(SDL_Texture* texture, uint64_t version, const SDL_Rect& source, int w, int h, SDL_Color color,
+                   bool opaque);
+  // After a frame: drops the copies that it did not draw.
+  void EndFrame();
+  // How many pixels the kept copies hold.
+  long pixels() const { return pixels_; }
+
+  // Pieces smaller than this on screen cost SDL little: drawn as they are.
+  static constexpr long kMinPixels = 128 * 128;
+  // At most this many pixels kept (a few screens' worth).
+  static constexpr long kMaxPixels = 4L * 1920 * 1080;
+
+ private:
+  struct Entry {
+    SDL_Texture* texture;
+    uint64_t version;
+    SDL_Rect source;
+    int w, h;
+    SDL_Color color;
+    SDL_Texture* copy;
+    bool used;
+  };
+  SDL_Texture* Make(SDL_Texture* texture, const SDL_Rect& source, int w, int h, SDL_Color color);
+
+  SDL_Renderer* renderer_;
+  bool enabled_ = false;
+  std::vector<Entry> entries_;
+  long pixels_ = 0;
+};
+
+}  // namespace engine
