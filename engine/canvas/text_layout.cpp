@@ -71,13 +71,8 @@ void LayoutCanvasText(Font& f, const std::string& s, const TextLayoutSettings& s
     if (st.rich && s[i] == '<') {
       const size_t close = s.find('>', i);
       if (close != std::string::npos) {
-        std::string tag = s.substr(i + 1, close - i - 1);
-        std::string value;
-        if (const size_t eq = tag.find('='); eq != std::string::npos) {
-          value = tag.substr(eq + 1);
-          tag.resize(eq);
-        }
-        for (char& c : tag) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        std::string tag, value;
+        SplitRichTag(s.substr(i + 1, close - i - 1), tag, value);
         bool known = true;
         float number = 0.0f;
         if (tag == "color") {
@@ -86,15 +81,7 @@ void LayoutCanvasText(Font& f, const std::string& s, const TextLayoutSettings& s
         } else if (tag == "/color") {
           if (!scratch.colors.empty()) scratch.colors.pop_back();
         } else if (tag == "size") {
-          if (!value.empty() && value.back() == '%' && ParseRichNumber(value.substr(0, value.size() - 1), number)) {
-            scratch.sizes.push_back(number / 100.0f);
-          } else if (!value.empty() && (value[0] == '+' || value[0] == '-') && ParseRichNumber(value, number)) {
-            scratch.sizes.push_back(std::max(0.0f, scale() + number / st.fontSize));
-          } else if (ParseRichNumber(value, number)) {
-            scratch.sizes.push_back(std::max(0.0f, number / st.fontSize));
-          } else {
-            known = false;
-          }
+          if ((known = ParseRichSize(value, scale(), st.fontSize, number))) scratch.sizes.push_back(number);
         } else if (tag == "/size") {
           if (!scratch.sizes.empty()) scratch.sizes.pop_back();
         } else if (tag == "voffset") {

@@ -1,5 +1,7 @@
 #include "engine/text/rich_text.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 
 namespace engine {
@@ -91,5 +93,26 @@ bool ParseRichNumber(const std::string& v, float& out) {
   return end && *end == '\0';
 }
 
+
+void SplitRichTag(const std::string& inside, std::string& name, std::string& value) {
+  const size_t eq = inside.find('=');
+  name = inside.substr(0, eq);
+  value = eq == std::string::npos ? std::string() : inside.substr(eq + 1);
+  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+}
+
+bool ParseRichSize(const std::string& value, float current, float baseSize, float& out) {
+  float number = 0.0f;
+  if (!value.empty() && value.back() == '%' && ParseRichNumber(value.substr(0, value.size() - 1), number)) {
+    out = number / 100.0f;
+  } else if (!value.empty() && (value[0] == '+' || value[0] == '-') && ParseRichNumber(value, number)) {
+    out = std::max(0.0f, current + number / baseSize);
+  } else if (ParseRichNumber(value, number)) {
+    out = std::max(0.0f, number / baseSize);
+  } else {
+    return false;
+  }
+  return true;
+}
 
 }  // namespace engine

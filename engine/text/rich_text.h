@@ -14,5 +14,10 @@ uint32_t NextCodepoint(const std::string& s, size_t& i);
 bool ParseRichColor(std::string v, Color& out);
 // A whole decimal number, nothing after it.
 bool ParseRichNumber(const std::string& v, float& out);
+// The inside of a tag ("size=80%") as its lower-case name and its value.
+void SplitRichTag(const std::string& inside, std::string& name, std::string& value);
+// A <size=...> value as a scale: "80%", "+10" / "-10" relative to `current` in
+// units of `baseSize`, or an absolute size in those units.
+bool ParseRichSize(const std::string& value, float current, float baseSize, float& out);
 
 }  // namespace engine

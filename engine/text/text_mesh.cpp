@@ -84,13 +84,8 @@ void TextMesh::Layout() const {
     if (key_.rich && s[i] == '<') {
       const size_t close = s.find('>', i);
       if (close != std::string::npos) {
-        std::string tag = s.substr(i + 1, close - i - 1);
-        std::string value;
-        if (const size_t eq = tag.find('='); eq != std::string::npos) {
-          value = tag.substr(eq + 1);
-          tag = tag.substr(0, eq);
-        }
-        for (char& c : tag) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        std::string tag, value;
+        SplitRichTag(s.substr(i + 1, close - i - 1), tag, value);
         bool known = true;
         float number = 0.0f;
         if (tag == "color") {
@@ -100,15 +95,7 @@ void TextMesh::Layout() const {
           if (!colors.empty()) colors.pop_back();
         } else if (tag == "size") {
           const float current = sizes.empty() ? 1.0f : sizes.back();
-          if (!value.empty() && value.back() == '%' && ParseRichNumber(value.substr(0, value.size() - 1), number)) {
-            sizes.push_back(number / 100.0f);
-          } else if (!value.empty() && (value[0] == '+' || value[0] == '-') && ParseRichNumber(value, number)) {
-            sizes.push_back(std::max(0.0f, current + number / static_cast<float>(baseSize)));
-          } else if (ParseRichNumber(value, number)) {
-            sizes.push_back(std::max(0.0f, number / static_cast<float>(baseSize)));
-          } else {
-            known = false;
-          }
+          if ((known = ParseRichSize(value, current, static_cast<float>(baseSize), number))) sizes.push_back(number);
         } else if (tag == "/size") {
           if (!sizes.empty()) sizes.pop_back();
         } else if (tag == "voffset") {
