@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "bench/headless_game.h"
 #include "content/content.h"
 #include "content/scenes.h"
 #include "engine/app/log.h"
@@ -20,15 +21,10 @@
 namespace {
 
 void IdleWheel(benchmark::State& state, bool skipUnchanged) {
-  engine::Log::SetQuiet(true);
-  engine::Screen::SetSize(1280, 720);
-  engine::SettingsStore::Use(std::make_shared<engine::MemorySettingsStore>());
-  content::RegisterAll();
-  engine::HeadlessBackend backend;
-  backend.SetRenderEveryFrame(false);
-  engine::Scene scene;
-  engine::FrameLoop loop(scene, backend);
-  scene.LoadScene(content::kLoadingScene);
+  bench_support::HeadlessGame game(1280, 720);
+  engine::HeadlessBackend& backend = game.backend;
+  engine::Scene& scene = game.scene;
+  engine::FrameLoop& loop = game.loop;
   for (int i = 0; i < 300; ++i) loop.RunFrame();  // past the loading and the wheel's entrance
   engine::RenderDevice* device = backend.canvas().device();
   for (auto _ : state) {

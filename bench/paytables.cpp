@@ -10,6 +10,7 @@
 #include <string>
 
 #include "catalogue/paytable_manager.h"
+#include "bench/headless_game.h"
 #include "content/content.h"
 #include "content/scenes.h"
 #include "core/post_man.h"
@@ -36,17 +37,11 @@ class Watch : public brassmoor::MsgReceiver {
 };
 
 void RunTable(benchmark::State& state, int hands, bool withViews = true) {
-  engine::Log::SetQuiet(true);
-  engine::Time::Reset();
-  engine::Screen::SetSize(1280, 720);
-  engine::SettingsStore::Use(std::make_shared<engine::MemorySettingsStore>());
-  content::RegisterAll();
   {
-    engine::HeadlessBackend backend;
-    backend.SetRenderEveryFrame(false);
-    engine::Scene scene;
-    engine::FrameLoop loop(scene, backend);
-    scene.LoadScene(content::kLoadingScene);
+    bench_support::HeadlessGame game(1280, 720);
+    engine::HeadlessBackend& backend = game.backend;
+    engine::Scene& scene = game.scene;
+    engine::FrameLoop& loop = game.loop;
     Watch* watch = nullptr;
     for (int i = 0; i < 2000 && !(watch && watch->gameReady); ++i) {
       loop.RunFrame();

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "bench/headless_game.h"
 #include "content/content.h"
 #include "content/scenes.h"
 #include "core/post_man.h"
@@ -35,15 +36,9 @@ void RunToMenuReady(benchmark::State& state, int width, int height) {
   engine::Log::SetQuiet(true);
   int frames = 0;
   for (auto _ : state) {
-    engine::Time::Reset();
-    engine::Screen::SetSize(width, height);
-    engine::SettingsStore::Use(std::make_shared<engine::MemorySettingsStore>());
-    content::RegisterAll();
-    engine::HeadlessBackend backend;
-    backend.SetRenderEveryFrame(false);
-    engine::Scene scene;
-    engine::FrameLoop loop(scene, backend);
-    scene.LoadScene(content::kLoadingScene);
+    bench_support::HeadlessGame game(width, height);
+    engine::Scene& scene = game.scene;
+    engine::FrameLoop& loop = game.loop;
     MenuReadyWatch* watch = nullptr;
     frames = 0;
     while (!(watch && watch->heard) && frames < 1000) {
