@@ -136,7 +136,7 @@ void BuildTable(engine::Scene& scene, engine::Transform* root, engine::Camera* c
   engine::SpriteRenderer* menu = build::Sprite(scene, f, "MenuButton", StageSprite("buttonBox"),
                                                {l.menuPos.x, 0.0f, 0.0f}, Color::White(), 5);
   menu->gameObject().AddComponent<engine::BoxCollider2D>()->size = layout::kButtonSize;
-  menu->gameObject().AddComponent<brassmoor::MenuButton>();
+  menu->gameObject().AddComponent<brassmoor::MenuButton>()->changesPhase = true;  // leaves the table
   build::Text(scene, &menu->transform(), "txt", "\u25c0  MENU", {0.0f, 0.0f, -0.1f}, 0.46f, kGold,
               TextAnchor::MiddleCenter, true);
   BuildTableControls(scene, t, cam, l.portrait);

@@ -2,6 +2,7 @@
 
 #include "core/audio_manager.h"
 #include "core/data.h"
+#include "core/phase_gate.h"
 #include "core/post_man.h"
 #include "core/renderer_color.h"
 #include "engine/input/box_collider.h"
@@ -162,6 +163,10 @@ void MenuButton::Press() {
 
 void MenuButton::Release() {
   if (!on || freeze) return;
+  if (changesPhase && !PhaseGate::Claim()) {
+    DrawRestingLook();
+    return;
+  }
   if (PostMan::instance) PostMan::instance->SendMessage(buttonType + "Up", ParentName());
   if (isCheckBox) {
     statusOn = !statusOn;

@@ -1,6 +1,7 @@
 #include "menus/slot_button.h"
 
 #include "core/audio_manager.h"
+#include "core/phase_gate.h"
 #include "core/post_man.h"
 #include "engine/input/box_collider_2d.h"
 #include "engine/render/renderer.h"
@@ -180,6 +181,11 @@ void SlotButton::Press() {
 
 void SlotButton::Release() {
   if (!on || freeze) return;
+  // Another phase change came first in this frame: this tap does nothing.
+  if (changesPhase && !PhaseGate::Claim()) {
+    Unpressed(true);
+    return;
+  }
   const std::string type = buttonType;
   const bool wasClick = click;
   click = !click;

@@ -5,6 +5,7 @@
 #include "core/data.h"
 #include "core/game.h"
 #include "core/load_screen.h"
+#include "core/phase_gate.h"
 #include "core/post_man.h"
 #include "core/round_stakes.h"
 #include "core/scene_load.h"
@@ -26,6 +27,7 @@
 #include "engine/storage/settings_store.h"
 #include "engine/text/text_asset.h"
 #include "platform/analytics_service.h"
+#include "menus/on_key.h"
 #include "presentation/canvas_dpi_scaler.h"
 #include "presentation/canvas_manager.h"
 #include "presentation/game_selector.h"
@@ -86,6 +88,8 @@ void ResetGame() {
   brassmoor::SceneLoad::ClearPreparation();
   brassmoor::RoundStakes::UseBet(nullptr, nullptr);
   brassmoor::RoundStakes::UseBooster(nullptr, nullptr);
+  brassmoor::PhaseGate::Reset();
+  brassmoor::OnKey::Reset();
 
   // Every manager's instance; a handle reads as empty once its manager is
   // destroyed, but a test may point one at an object of its own.
