@@ -8,6 +8,7 @@
 #include "engine/input/box_collider.h"
 #include "engine/input/box_collider_2d.h"
 #include "engine/render/sprite_renderer.h"
+#include "table/card_manager.h"
 
 namespace brassmoor {
 namespace {
@@ -188,8 +189,8 @@ bool MenuButton::OnMessage(const Msg& msg) {
     if (!freeze && on) freeze = true;
   } else if (key == "RoundFinished") {
     // Also while off: a button switched off by a popup during the round must
-    // not come back frozen after it.
-    freeze = false;
+    // not come back frozen after it. A round still being played is not over.
+    if (!CardManager::RoundInProgress()) freeze = false;
   } else if (key == "InitMenu") {
     if (started_) {
       Init();

@@ -8,6 +8,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/transform.h"
 #include "engine/text/text_mesh.h"
+#include "table/card_manager.h"
 
 namespace brassmoor {
 namespace {
@@ -209,7 +210,7 @@ bool SlotButton::OnMessage(const Msg& msg) {
       spin = true;
     }
   } else if (key == "RoundFinished") {
-    if (disableForSpin) {
+    if (disableForSpin && !CardManager::RoundInProgress()) {
       SetOn(!disableForWait, true);
       spin = false;
     }

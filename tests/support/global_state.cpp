@@ -5,6 +5,7 @@
 #include "core/data.h"
 #include "core/game.h"
 #include "core/load_screen.h"
+#include "core/paid_round.h"
 #include "core/phase_gate.h"
 #include "core/post_man.h"
 #include "core/round_stakes.h"
@@ -90,6 +91,7 @@ void ResetGame() {
   brassmoor::RoundStakes::UseBooster(nullptr, nullptr);
   brassmoor::PhaseGate::Reset();
   brassmoor::OnKey::Reset();
+  brassmoor::PaidRound::Reset();
 
   // Every manager's instance; a handle reads as empty once its manager is
   // destroyed, but a test may point one at an object of its own.

@@ -70,6 +70,9 @@ TEST_F(Bets, PaysOncePerRoundAndRefusesWhatTheBankCannotPay) {
   bet->SetLines(0);
   data->score = 5;
   Send("DealButtonUp");
+  EXPECT_EQ(data->score, 5) << "no bet before the table is up";
+  Send("GameReady");
+  Send("DealButtonUp");
   EXPECT_EQ(data->score, 0);
   EXPECT_EQ(spy->Count("BetIsPayed"), 1);
   // A second deal, or a bet change, while the bet is paid does nothing.
