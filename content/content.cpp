@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/booster_content.h"
+#include "content/coin_content.h"
 #include "content/double_up_content.h"
 #include "content/card_designs.h"
 #include "content/card_hands.h"
@@ -19,6 +20,7 @@ void RegisterAll() {
   RegisterSounds();
   RegisterStageSprites();
   RegisterPaytableSprites();
+  RegisterCoinContent();
   RegisterBoosterMoulds();
   RegisterPaytableMoulds();
   RegisterDoubleUpContent();
