@@ -27,10 +27,12 @@ constexpr float kPixelsPerUnit = 64.0f;  // a coin a little over one unit across
 constexpr float kPi = 3.14159265f;
 
 // The throw: a push of 350 to 800 in the force mode gives 0.02 s × push / mass.
-// At the middle push (500) a coin rises about 12 units, two thirds of the
-// stage's height (20 units tall, 15 wide), and is back out of view after about
-// 1.8 s; the hardest pushes of a long shower fly off the top and come back.
-constexpr float kCoinMass = 0.36f;
+// At the middle push (500) a coin rises about 14.5 units, from a unit below the
+// bottom edge of a view 20 units tall to two thirds of its height, and is back
+// out of view after about 2 s; the hardest pushes of a long shower fly off the top
+// and come back. The spawner scales the throw to the view it finds.
+constexpr float kThrowViewHeight = 20.0f;
+constexpr float kCoinMass = 0.33f;
 constexpr float kGravityScale = 3.2f;
 // The spawner's hidden box: coins leave across its width and are retired this
 // far beyond the sides of the view.
@@ -70,7 +72,7 @@ Color FaceColor(float u, float v, float light) {
 // visible face over the milled edge between the two faces.
 void PaintCoinFrame(engine::Texture& t, int left, float angle) {
   const float radius = kCell * 0.5f - 4.0f;
-  const float thickness = 5.0f;
+  const float thickness = 7.0f;
   const float cosA = std::cos(angle), sinA = std::sin(angle);
   const float a = std::max(radius * std::fabs(cosA), 0.6f);  // the face's half width on screen
   const float faceX = 0.5f * thickness * sinA * (cosA >= 0.0f ? 1.0f : -1.0f);
@@ -92,8 +94,8 @@ void PaintCoinFrame(engine::Texture& t, int left, float angle) {
           } else {
             const float outside = x < edgeLo ? edgeLo - x : (x > edgeHi ? x - edgeHi : 0.0f);
             if (outside > halfChord) continue;
-            const float ridge = 0.82f + 0.18f * std::sin(y * 1.3f);
-            c = Color{0.62f * ridge, 0.43f * ridge, 0.1f * ridge, 1.0f};
+            const float ridge = 0.9f + 0.1f * std::sin(y * 1.3f);
+            c = Color{0.78f * ridge, 0.56f * ridge, 0.16f * ridge, 1.0f};
           }
           r += c.r;
           g += c.g;
@@ -112,7 +114,9 @@ engine::SpriteSheet MakeGuiSheet() {
   texture->name = "coinsAni";
   engine::SpriteSheet sheet;
   for (int i = 0; i < kCoinFrames; ++i) {
-    PaintCoinFrame(*texture, i * kCell, 2.0f * kPi * static_cast<float>(i) / kCoinFrames);
+    // Half a step off the quarter turns: no frame shows the coin exactly edge-on,
+    // as a bare line.
+    PaintCoinFrame(*texture, i * kCell, 2.0f * kPi * (static_cast<float>(i) + 0.5f) / kCoinFrames);
     auto sprite = engine::Sprite::Create(
         texture, {static_cast<float>(i * kCell), 0.0f, static_cast<float>(kCell), static_cast<float>(kCell)},
         {0.5f, 0.5f}, kPixelsPerUnit);
@@ -153,7 +157,9 @@ void BuildCoinSpawn(engine::Scene& scene) {
   area->drawMode = engine::SpriteDrawMode::Sliced;
   area->size = {kLaunchWidth, 0.5f};
   spawner->AddComponent<brassmoor::TurnOffMeshRenderer>();
-  spawner->AddComponent<brassmoor::CoinSpawn>()->coinMould = engine::Resources::Load(kCoinMould);
+  auto* spawn = spawner->AddComponent<brassmoor::CoinSpawn>();
+  spawn->coinMould = engine::Resources::Load(kCoinMould);
+  spawn->throwViewHeight = kThrowViewHeight;
 }
 
 }  // namespace content

@@ -21,6 +21,10 @@ void Coin::Init(int coinId) {
   if (spawner) transform().SetParent(&spawner->transform());
   coinSR = gameObject().GetComponent<engine::SpriteRenderer>();
   body_ = gameObject().GetComponent<engine::Rigidbody2D>();
+  if (engine::Rigidbody2D* body = body_.get()) {
+    baseMass_ = body->mass;
+    baseGravityScale_ = body->gravityScale;
+  }
   maxAnimIndex = spawner ? static_cast<int>(spawner->coinAniList.size()) : 0;
 }
 
@@ -34,6 +38,10 @@ void Coin::Spawn(engine::Transform& emitter, float timeFactor) {
     return;
   }
   inFlight_ = true;
+  const CoinSpawn* spawner = CoinSpawn::instance.get();
+  const float scale = spawner && spawner->throwScale > 0.0f ? spawner->throwScale : 1.0f;
+  body->mass = baseMass_ / scale;
+  body->gravityScale = baseGravityScale_ * scale;
   body->SetKinematic(false);
   const glm::vec2 direction = rotateVector2D({0.0f, 1.0f}, engine::Random::Range(-25.0f, 25.0f));
   const float magnitude = engine::Random::Range(350.0f + 150.0f * timeFactor, 350.0f + 450.0f * timeFactor);

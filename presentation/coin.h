@@ -32,7 +32,9 @@ class Coin : public engine::Component {
   // as its parent, its renderer and body and the number of frames.
   void Init(int id);
   // Throws the coin up from a random point along the emitter's width; later
-  // coins of a shower (timeFactor towards 1) are thrown harder.
+  // coins of a shower (timeFactor towards 1) are thrown harder. The spawner's
+  // throw scale s makes the body 1/s as heavy and its gravity s times as
+  // strong: the coin rises s times as high in the same time.
   void Spawn(engine::Transform& emitter, float timeFactor);
   bool inFlight() const { return inFlight_; }
 
@@ -43,6 +45,7 @@ class Coin : public engine::Component {
   void Retire();
   bool inFlight_ = false;
   engine::Ref<engine::Rigidbody2D> body_;
+  float baseMass_ = 1.0f, baseGravityScale_ = 1.0f;  // the mould's
 };
 
 }  // namespace brassmoor

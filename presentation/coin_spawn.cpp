@@ -13,6 +13,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "presentation/coin.h"
+#include "presentation/screen_orientation_manager.h"
 
 namespace brassmoor {
 namespace {
@@ -27,9 +28,13 @@ void CoinSpawn::Awake() { instance = this; }
 
 void CoinSpawn::Start() {
   if (PostMan::instance) PostMan::instance->Register(this);
+  // After the cameras (priority 0), whose view a resize may have changed.
+  if (ScreenOrientationManager::instance)
+    ScreenOrientationManager::instance->RegisterOnSizeChanged(this, &CoinSpawn::Init, 1);
 }
 
 void CoinSpawn::OnDestroy() {
+  if (ScreenOrientationManager::instance) ScreenOrientationManager::instance->RemoveOnSizeChanged(this, &CoinSpawn::Init);
   if (instance == this) instance = nullptr;
 }
 
@@ -93,6 +98,7 @@ void CoinSpawn::Init() {
   rightBorder = static_cast<float>(w) / (static_cast<float>(h) / cam->orthographicSize) + RendererWidth(gameObject());
   leftBorder = -rightBorder;
   bottomBorder = transform().position().y;
+  throwScale = throwViewHeight > 0.0f ? 2.0f * cam->orthographicSize / throwViewHeight : 1.0f;
 }
 
 // ---------------------------------------------------------------- pool

@@ -44,6 +44,12 @@ class CoinSpawn : public MsgReceiver {
   float maxSpawnTime = 5.0f;
   bool spawn = false;
   bool singleSpawn = false;
+  // The stage view height (world units) the mould's mass and gravity scale are
+  // tuned for; 0 leaves them as they are. The view is 15 to 27 units tall by
+  // orientation and window shape: Init scales every throw to it, so a coin
+  // rises as far up the view and falls as long in every shape.
+  float throwViewHeight = 0.0f;
+  float throwScale = 1.0f;  // the view's height / throwViewHeight
 
   void Awake() override;
   void Start() override;
@@ -55,7 +61,8 @@ class CoinSpawn : public MsgReceiver {
   void Setup();
   void CreateSpriteAnim();
   // Places the spawner just below the stage camera's view and works out the
-  // borders beyond which coins are retired.
+  // borders beyond which coins are retired and the scale of the throws. Also
+  // after a window resize, once the cameras are fitted.
   void Init();
   // The first coin in the pool, activated; none while every coin flies.
   Coin* GetNewCoin();

@@ -97,6 +97,7 @@ TEST_F(CoinShowerTest, TheSpawnerWaitsBelowTheStageWithItsPool) {
   EXPECT_FLOAT_EQ(spawner->transform().position().y, -11.0f);
   EXPECT_FLOAT_EQ(spawner->rightBorder, 7.5f + 12.0f);  // half the view's width + the launch width
   EXPECT_FLOAT_EQ(spawner->leftBorder, -spawner->rightBorder);
+  EXPECT_FLOAT_EQ(spawner->throwScale, 1.0f);  // the view the throw is tuned for
   // The launch box is only measured, never drawn.
   EXPECT_FALSE(spawner->gameObject().GetComponent<engine::SpriteRenderer>()->enabled());
 }
@@ -167,7 +168,6 @@ TEST_F(CoinShowerTest, EveryWinClassStartsAShowerAndOneCoinIsThrownGently) {
     EXPECT_LE(push, 575.0f + 0.5f);
     body->velocity = {0.0f, -50.0f};  // back out of view at once
     world.Frames(2);
-    body->gravityScale = 3.2f;
     ASSERT_EQ(Flying(), 0);
   }
 }
@@ -190,10 +190,10 @@ TEST_F(CoinShowerTest, ACoinRisesToAboutTwoThirdsOfTheStageFallsOutOfViewAndRetu
     top = std::max(top, coin->transform().position().y);
     turns += sr->sprite.get() != before ? 1 : 0;
   }
-  // The stage reaches from -10 to 10; two thirds of it lies at 3.3.
-  EXPECT_GT(top, -3.0f);
-  EXPECT_LT(top, 7.0f);
-  EXPECT_LT(frames, 75);  // back out of view within 2.5 s
+  // The stage reaches from -10 to 10; two thirds of it lie at 3.3.
+  EXPECT_GT(top, -1.0f);
+  EXPECT_LT(top, 8.0f);
+  EXPECT_LT(frames, 80);  // back out of view within 2.7 s
   EXPECT_FALSE(coin->gameObject().activeSelf());
   EXPECT_TRUE(body->isKinematic());
   EXPECT_GT(turns, 10);  // it turned through its frames

@@ -96,9 +96,32 @@ TEST_P(CoinShowerAtTable, ADoubleUpWinShowersMidScreen) {
   world.Frames(2);
   EXPECT_TRUE(Spawner().spawn);
   EXPECT_FLOAT_EQ(Spawner().calcSpawnTime, 5.0f);
-  world.Seconds(1.2f);
-  EXPECT_GT(Flying(), 25);
+  world.Seconds(2.0f);
+  EXPECT_GT(Flying(), 30);
   Shot("coin_shower_" + Tag());
+}
+
+TEST_P(CoinShowerAtTable, ACoinRisesToAboutTwoThirdsOfTheViewWhateverItsHeight) {
+  engine::Camera* cam = brassmoor::Data::instance->guiCamera.get();
+  const float bottom = cam->transform().position().y - cam->orthographicSize, height = 2.0f * cam->orthographicSize;
+  EXPECT_FLOAT_EQ(Spawner().throwScale, height / 20.0f);
+  float sum = 0.0f;
+  for (int i = 0; i < 8; ++i) {
+    brassmoor::Data::instance->win = 1;  // one coin, thrown with the middle launch factor
+    Send("Win");
+    const brassmoor::Coin* coin = nullptr;
+    for (const auto& c : Spawner().coinList)
+      if (c->gameObject().activeSelf()) coin = c.get();
+    ASSERT_NE(coin, nullptr);
+    float top = bottom;
+    for (int f = 0; f < 90 && coin->gameObject().activeSelf(); ++f) {
+      world.Frame();
+      top = std::max(top, coin->transform().position().y);
+    }
+    EXPECT_FALSE(coin->gameObject().activeSelf());  // back out of view within 3 s
+    sum += (top - bottom) / height;
+  }
+  EXPECT_NEAR(sum / 8.0f, 2.0f / 3.0f, 0.12f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Orientations, CoinShowerAtTable, ::testing::Values(false, true),
