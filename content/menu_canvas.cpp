@@ -21,6 +21,8 @@ using PopupBuilder = void (*)(engine::Scene&, engine::GameObject*);
 // Every popup of the canvas; a new one is one line here (content/popup_builder.h).
 constexpr PopupBuilder kPopups[] = {
     BuildQuitMenu,
+    BuildOptionsMenu,
+    BuildHelpMenu,
 };
 
 }  // namespace

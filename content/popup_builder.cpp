@@ -141,6 +141,7 @@ Frame PopupFrame(engine::Scene& scene, GameObject* menuContainer, const FrameSpe
   Box(f.panel, "menuBox", colors::kPanel);
   auto* fit = f.panel->AddComponent<PanelFit>();
   fit->size = spec.size;
+  fit->portraitSize = spec.portraitSize;
   GameObject* edge = Element(scene, f.panel, "edge");
   Fill(edge);
   Box(edge, "menuEdge", colors::kPanelEdge, false);
@@ -260,8 +261,9 @@ Tabs TabColumn(engine::Scene& scene, const Frame& frame, const std::vector<Choic
   engine::Scene::BuildScope scope(scene);
   Tabs out;
   // UIMenu looks for "left" and "right" under the popup's "container" (the panel).
+  constexpr float kFooter = 92.0f;
   GameObject* left = Element(scene, frame.panel, "left");
-  Fill(left, {20, 20}, {0, -(kTitleHeight + 16)});
+  Fill(left, {20, kFooter}, {0, -(kTitleHeight + 16)});
   RectTransform* lrt = RectTransform::Of(*left);
   lrt->anchorMax = {0, 1};
   lrt->SetOffsetMax({20 + columnWidth, -(kTitleHeight + 16)});
@@ -284,9 +286,15 @@ Tabs TabColumn(engine::Scene& scene, const Frame& frame, const std::vector<Choic
   }
 
   GameObject* right = Element(scene, frame.panel, "right");
-  Fill(right, {40 + columnWidth, 20}, {-20, -(kTitleHeight + 16)});
+  Fill(right, {40 + columnWidth, kFooter}, {-20, -(kTitleHeight + 16)});
   engine::ScrollRect* rightScroll = ScrollView(scene, right);
   out.viewport = &rightScroll->viewport->gameObject();
+  out.footer = Element(scene, frame.panel, "footer");
+  Fill(out.footer, {20, 12}, {-20, 0});
+  RectTransform* frt = RectTransform::Of(*out.footer);
+  frt->anchorMax = {1, 0};
+  frt->SetOffsetMax({-20, kFooter - 8});
+  Column(out.footer, 0.0f)->childAlignment = TextAnchor::MiddleCenter;
   // The body is not used beside a tab column.
   if (frame.body) frame.body->SetActive(false);
   return out;
@@ -296,6 +304,15 @@ GameObject* TabPage(engine::Scene& scene, const Tabs& tabs, const std::string& t
   GameObject* page = Element(scene, tabs.viewport, tabName);
   Fill(page);
   return ScrollContent(scene, page, "Content", 12.0f);
+}
+
+GameObject* PageRow(engine::Scene& scene, GameObject* page, const std::string& name, float height) {
+  GameObject* row = Element(scene, page, name);
+  Preferred(row, -1.0f, height);
+  auto* layout = row->AddComponent<engine::HorizontalLayoutGroup>();
+  layout->spacing = 10.0f;
+  layout->childForceExpandHeight = true;
+  return row;
 }
 
 engine::Text* TextPage(engine::Scene& scene, const Tabs& tabs, const std::string& tabName, const std::string& text,

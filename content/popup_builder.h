@@ -58,9 +58,10 @@ struct Frame {
 };
 
 struct FrameSpec {
-  std::string name;   // the object name, by which the popup is requested
-  std::string title;  // shown in the title bar
+  std::string name = {};   // the object name, by which the popup is requested
+  std::string title = {};  // shown in the title bar
   glm::vec2 size{640.0f, 400.0f};
+  glm::vec2 portraitSize{0.0f};  // the size in a tall window (0: `size`)
   bool tabbed = false;       // a UIMenu with a tab column (TabColumn) instead of a simple screen
   bool closeButton = true;   // "MenuCloseButton" in the title bar, pressed by Escape
   bool bodyColumn = true;    // the body lays its children out top to bottom
@@ -70,10 +71,10 @@ struct FrameSpec {
 Frame PopupFrame(engine::Scene& scene, engine::GameObject* menuContainer, const FrameSpec& spec);
 
 struct ButtonSpec {
-  std::string name;     // the object name: the message is name + "Up"
-  std::string caption;
-  std::vector<engine::KeyCode> keys;  // keys that act as clicks
-  std::string keyHint;  // shown after the caption ("Esc", "Return")
+  std::string name = {};  // the object name: the message is name + "Up"
+  std::string caption = {};
+  std::vector<engine::KeyCode> keys = {};  // keys that act as clicks
+  std::string keyHint = {};                // shown after the caption ("Esc", "Return")
   bool isDefault = false;  // the popup's default button: drawn in gold
   glm::vec2 size{220.0f, 56.0f};
 };
@@ -112,10 +113,13 @@ engine::GameObject* ChoiceRow(engine::Scene& scene, engine::GameObject* parent, 
 struct Tabs {
   engine::GameObject* column = nullptr;
   engine::GameObject* viewport = nullptr;  // "right"/"Viewport"
+  engine::GameObject* footer = nullptr;    // under both sides: the popup's buttons (ButtonRow)
 };
 Tabs TabColumn(engine::Scene& scene, const Frame& frame, const std::vector<Choice>& tabs, float columnWidth = 220.0f);
 // The page of a tab: "Viewport"/<tab name>/"Content", laid out top to bottom.
 engine::GameObject* TabPage(engine::Scene& scene, const Tabs& tabs, const std::string& tabName);
+// A row of elements side by side in a page (a few buttons of one kind).
+engine::GameObject* PageRow(engine::Scene& scene, engine::GameObject* page, const std::string& name, float height = 60.0f);
 // A page of wrapped rich text that scrolls when it is long.
 engine::Text* TextPage(engine::Scene& scene, const Tabs& tabs, const std::string& tabName, const std::string& text,
                        float fontSize = 24.0f);

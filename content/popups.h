@@ -13,5 +13,7 @@ namespace content {
 void BuildMenuCanvas(engine::Scene& scene);
 
 void BuildQuitMenu(engine::Scene& scene, engine::GameObject* menuContainer);
+void BuildOptionsMenu(engine::Scene& scene, engine::GameObject* menuContainer);
+void BuildHelpMenu(engine::Scene& scene, engine::GameObject* menuContainer);
 
 }  // namespace content

@@ -197,6 +197,12 @@ void UIMenuButton::OnSubmit() {
 }
 
 void UIMenuButton::Update() {
+  // A toggle set by code without notice (a group showing the stored choice)
+  // is followed quietly, so the next real change is told.
+  if (engine::Toggle* t = toggle.get(); t && t->isOn() != isOn) {
+    isOn = lastIsOn = t->isOn();
+    if (!isSingle) SetSelectorActive(isOn);
+  }
   for (size_t i = 0; i < keyCodeList.size() && i < 32; ++i) {
     const engine::KeyCode key = keyCodeList[i];
     if (key == engine::KeyCode::None || toggle) continue;

@@ -50,7 +50,7 @@ TEST_P(PopupShots, EveryPopupOnTheSelector) {
   spy = world.scene().CreateObject("spy")->AddComponent<testing_support::MsgSpy>();
   ASSERT_TRUE(RunUntilHeard("MenuReady", 400));
   world.Frames(30);
-  for (const char* key : {"QuitButtonUp"}) {
+  for (const char* key : {"QuitButtonUp", "OptionsButtonUp", "HelpButtonUp"}) {
     spy->Clear();
     Open(key);
     Save(std::string(key).substr(0, std::string(key).size() - 8));
