@@ -27,12 +27,13 @@ constexpr float kPixelsPerUnit = 64.0f;  // a coin a little over one unit across
 constexpr float kPi = 3.14159265f;
 
 // The throw: a push of 350 to 800 in the force mode gives 0.02 s × push / mass.
-// At the middle push (500) a coin rises about 14.5 units, from a unit below the
-// bottom edge of a view 20 units tall to two thirds of its height, and is back
-// out of view after about 2 s; the hardest pushes of a long shower fly off the top
+// At the middle push (500), thrown straight up, a coin rises about 16 units;
+// tilted by up to 25 degrees, on average it rises from a unit below the bottom
+// edge of a view 20 units tall to two thirds of its height, and is back out of
+// view after about 2 s; the hardest pushes of a long shower fly off the top
 // and come back. The spawner scales the throw to the view it finds.
 constexpr float kThrowViewHeight = 20.0f;
-constexpr float kCoinMass = 0.33f;
+constexpr float kCoinMass = 0.315f;
 constexpr float kGravityScale = 3.2f;
 // The spawner's hidden box: coins leave across its width and are retired this
 // far beyond the sides of the view.

@@ -7,10 +7,12 @@
 #include "tests/table/table_world.h"
 
 #include "core/audio_manager.h"
+#include "engine/app/random.h"
 #include "engine/audio/audio_recorder.h"
 #include "engine/render/camera.h"
 #include "presentation/coin.h"
 #include "presentation/coin_spawn.h"
+#include "tests/support/canvas_driver.h"
 
 namespace {
 
@@ -106,7 +108,8 @@ TEST_P(CoinShowerAtTable, ACoinRisesToAboutTwoThirdsOfTheViewWhateverItsHeight) 
   const float bottom = cam->transform().position().y - cam->orthographicSize, height = 2.0f * cam->orthographicSize;
   EXPECT_FLOAT_EQ(Spawner().throwScale, height / 20.0f);
   float sum = 0.0f;
-  for (int i = 0; i < 8; ++i) {
+  for (int i = 0; i < 16; ++i) {
+    engine::Random::InitState(100 + i);  // the round reseeded from the clock
     brassmoor::Data::instance->win = 1;  // one coin, thrown with the middle launch factor
     Send("Win");
     const brassmoor::Coin* coin = nullptr;
@@ -121,7 +124,27 @@ TEST_P(CoinShowerAtTable, ACoinRisesToAboutTwoThirdsOfTheViewWhateverItsHeight) 
     EXPECT_FALSE(coin->gameObject().activeSelf());  // back out of view within 3 s
     sum += (top - bottom) / height;
   }
-  EXPECT_NEAR(sum / 8.0f, 2.0f / 3.0f, 0.12f);
+  EXPECT_NEAR(sum / 16.0f, 2.0f / 3.0f, 0.1f);
+}
+
+TEST_P(CoinShowerAtTable, TheOptionsSwitchTurnsTheShowerOff) {
+  testing_support::CanvasDriver canvas(world);
+  spy->Clear();
+  brassmoor::PostMan::instance->SendMessage("OptionsButtonUp");
+  ASSERT_TRUE(RunUntilHeard("PopupWindowOpen", 90));
+  ASSERT_TRUE(canvas.Tap("CoinFx"));
+  world.Frames(2);
+  EXPECT_FALSE(Spawner().coinFx);
+  EXPECT_EQ(world.store().GetString("Data_CoinFx", ""), "False");
+  spy->Clear();
+  ASSERT_TRUE(canvas.Tap("OkayButton"));
+  ASSERT_TRUE(RunUntilHeard("PopupWindowClosed", 90));
+  world.backend().audio().Clear();
+  brassmoor::Data::instance->win = 300;
+  Send("Win");
+  world.Frames(10);
+  EXPECT_EQ(Flying(), 0);
+  EXPECT_EQ(world.backend().audio().CountPlays(CoinSpawn::kCoinClip), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Orientations, CoinShowerAtTable, ::testing::Values(false, true),
