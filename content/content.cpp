@@ -6,6 +6,8 @@
 #include "content/card_hands.h"
 #include "content/game_button_mould.h"
 #include "content/game_buttons.h"
+#include "content/help_content.h"
+#include "content/paytable_editor_content.h"
 #include "content/scenes.h"
 #include "content/paytable_content.h"
 #include "content/paytable_sprites.h"
@@ -22,6 +24,8 @@ void RegisterAll() {
   RegisterBoosterMoulds();
   RegisterPaytableMoulds();
   RegisterDoubleUpContent();
+  RegisterPaytableEditorMoulds();
+  RegisterHelpMoulds();
   RegisterGameButtons();
   RegisterGameButtonMould();
   RegisterCardDesigns();

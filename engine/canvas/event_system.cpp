@@ -151,7 +151,8 @@ void EventSystem::Keys() {
       ++i;
     }
   }
-  if (Input::RawKey(KeyCode::Tab).down) {
+  const GameObject* owner = tabOwner.get();
+  if (Input::RawKey(KeyCode::Tab).down && !(owner && owner->activeInHierarchy())) {
     const bool shift = Input::RawKey(KeyCode::LeftShift).held || Input::RawKey(KeyCode::RightShift).held;
     MoveFocus(shift);
   }

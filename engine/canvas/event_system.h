@@ -28,6 +28,9 @@ class EventSystem : public PointerLayer {
   static inline Ref<EventSystem> instance;  // empty once destroyed
 
   int pixelDragThreshold = 10;
+  // While this object is active Tab is its own (a popup that pages with it):
+  // Tab moves no focus; a focused text field still ends its edit on it.
+  Ref<GameObject> tabOwner;
 
   void Awake() override;
   void OnDestroy() override;

@@ -1,0 +1,96 @@
+#include "content/help_content.h"
+
+#include "content/canvas_parts.h"
+#include "engine/app/resources.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/layout_group.h"
+#include "engine/canvas/rect_mask.h"
+#include "engine/canvas/scroll_rect.h"
+#include "engine/canvas/text.h"
+#include "menus/ui_help_menu_paytable.h"
+
+namespace content {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::RectTransform;
+using engine::TextAnchor;
+
+constexpr float kLineHeight = 104.0f;
+constexpr float kCardWidth = 62.0f, kCardHeight = 88.0f;
+
+GameObject* Hang(engine::Scene& s, GameObject* parent, const std::string& name, glm::vec2 lo, glm::vec2 hi,
+                 glm::vec2 offsetMin = {0, 0}, glm::vec2 offsetMax = {0, 0}) {
+  return parts::Area(s, parent, name, lo, hi, offsetMin, offsetMax);
+}
+
+engine::Text* Words(GameObject* go, float size, TextAnchor align, Color color, bool wrap) {
+  return parts::Words(go, "", size, align, color, wrap);
+}
+
+// One line: the name and description on the left, the five cards on the right.
+GameObject* BuildLine(engine::Scene& s, engine::Transform* parent) {
+  GameObject* line = engine::canvas::Element(s, parent ? &parent->gameObject() : nullptr, "PaytableLine",
+                                             {600.0f, kLineHeight});
+  auto* size = line->AddComponent<engine::LayoutElement>();
+  size->preferredHeight = size->minHeight = kLineHeight;
+  GameObject* bg = Hang(s, line, "Background", {0, 0}, {1, 1}, {0, 3}, {0, -3});
+  bg->AddComponent<engine::Image>();
+  GameObject* name = Hang(s, line, "txt_winType", {0, 0.5f}, {0.44f, 1}, {16, 0}, {0, -8});
+  Words(name, 26.0f, TextAnchor::LowerLeft, Color::White(), false)->fontStyle = engine::FontStyle::Bold;
+  GameObject* info = Hang(s, line, "txt_info", {0, 0}, {0.44f, 0.5f}, {16, 8}, {0, -4});
+  Words(info, 19.0f, TextAnchor::UpperLeft, Color::White(), true);
+  GameObject* cards = Hang(s, line, "cardSet", {0.44f, 0}, {1, 1}, {4, 0}, {-10, 0});
+  for (int k = 0; k < 5; ++k) {
+    GameObject* card = engine::canvas::Element(s, cards, "card" + std::to_string(k), {kCardWidth, kCardHeight});
+    RectTransform* rt = RectTransform::Of(*card);
+    rt->anchorMin = rt->anchorMax = {(static_cast<float>(k) + 0.5f) / 5.0f, 0.5f};
+    card->AddComponent<engine::Image>()->raycastTarget = false;
+  }
+  return line;
+}
+
+}  // namespace
+
+void RegisterHelpMoulds() { engine::Resources::RegisterMould(brassmoor::UIHelpMenuPaytable::kLineMould, BuildLine); }
+
+brassmoor::UIHelpMenuPaytable* BuildHelpPaytablePage(engine::Scene& s, GameObject* parent) {
+  GameObject* viewport = Hang(s, parent, "helpScroll", {0, 0}, {1, 1});
+  viewport->AddComponent<engine::RectMask2D>();
+  viewport->AddComponent<engine::Image>()->color = Color::Clear();  // takes the drags between the lines
+  GameObject* page = engine::canvas::Element(s, viewport, "helpPage");
+  RectTransform* prt = RectTransform::Of(*page);
+  prt->anchorMin = {0, 1};
+  prt->anchorMax = {1, 1};
+  prt->pivot = {0.5f, 1.0f};
+  prt->sizeDelta = {0, 0};
+  auto* layout = page->AddComponent<engine::VerticalLayoutGroup>();
+  layout->childForceExpandHeight = false;
+  layout->padding = {12.0f, 12.0f, 10.0f, 0.0f};
+  layout->spacing = 2.0f;
+  page->AddComponent<engine::ContentSizeFitter>()->verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+
+  // The logo keeps its shape in a row of its own.
+  GameObject* logoRow = engine::canvas::Element(s, page, "logoRow");
+  auto* rowSize = logoRow->AddComponent<engine::LayoutElement>();
+  rowSize->preferredHeight = rowSize->minHeight = 110.0f;
+  GameObject* icon = engine::canvas::Element(s, logoRow, "gameIcon", {250.0f, 104.0f});
+  RectTransform* irt = RectTransform::Of(*icon);
+  irt->anchorMin = irt->anchorMax = {0.0f, 0.5f};
+  irt->pivot = {0.0f, 0.5f};
+  icon->AddComponent<engine::Image>()->raycastTarget = false;
+  GameObject* description = engine::canvas::Element(s, page, "txt_description");
+  Words(description, 22.0f, TextAnchor::UpperLeft, Color::FromBytes(236, 232, 214), true);
+  auto* spacer = engine::canvas::Element(s, page, "Spacer_50")->AddComponent<engine::LayoutElement>();
+  spacer->preferredHeight = spacer->minHeight = 50.0f;
+
+  auto* scroll = viewport->AddComponent<engine::ScrollRect>();
+  scroll->content = prt;
+  scroll->scrollSensitivity = 60.0f;
+  return page->AddComponent<brassmoor::UIHelpMenuPaytable>();
+}
+
+}  // namespace content

@@ -1,0 +1,17 @@
+#pragma once
+// The help popup's hand page, built in code: a scrolling page with the game's
+// logo and description and one line per win ("Moulds/menus/PaytableLine": the
+// win's name, the hand's description, five example cards).
+#include "engine/scene/game_object.h"
+
+namespace brassmoor {
+class UIHelpMenuPaytable;
+}
+
+namespace content {
+
+void RegisterHelpMoulds();
+// A scroll view filling `parent` whose page carries the UIHelpMenuPaytable.
+brassmoor::UIHelpMenuPaytable* BuildHelpPaytablePage(engine::Scene& scene, engine::GameObject* parent);
+
+}  // namespace content
