@@ -44,13 +44,8 @@ void UIHelpMenuPaytable::Start() {
 }
 
 void UIHelpMenuPaytable::OnEnable() {
+  // Whatever was shown last: the game in front now (the wheel's on the selector).
   if (started_ && setupDone && GameInFront() != gameName) FillLayoutElements();
-}
-
-void UIHelpMenuPaytable::Update() {
-  // The game in front can change while the page is open (a game started or
-  // left behind the popup): one string compare a frame keeps it right.
-  if (setupDone && GameInFront() != gameName) FillLayoutElements();
 }
 
 void UIHelpMenuPaytable::Setup() {

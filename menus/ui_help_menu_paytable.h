@@ -6,8 +6,9 @@
 // wins needs; a game with fewer hides the rest.
 //
 // The page shows the game in front: on the selector the wheel's game, at the
-// table the game played. It refills whenever that game is not the one shown,
-// and when the card design changes (UpdateCardsetDesign).
+// table the game played. It refills when it opens on another game than it
+// shows (the game cannot change while the popup is open), and when the card
+// design changes (UpdateCardsetDesign).
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,7 +42,6 @@ class UIHelpMenuPaytable : public engine::Component {
   void Awake() override;
   void Start() override;
   void OnEnable() override;
-  void Update() override;
   void OnDestroy() override;
 
   void Setup();

@@ -79,9 +79,12 @@ class HelpPage : public ::testing::Test {
     page = content::BuildHelpPaytablePage(world.scene(), root);
     world.Frames(2);
   }
+  // The popup opened again on another game.
   void Show(const std::string& name) {
+    page->gameObject().SetActive(false);
     game->gameState = Game::GameState::GAME;
     game->gameName = name;
+    page->gameObject().SetActive(true);
     world.Frame();
   }
   testing_support::TestWorld world;
@@ -131,6 +134,9 @@ TEST_F(HelpPage, RefillsWhenTheGameInFrontChanges) {
   game->gameName = "Bonus Poker";
   page->gameObject().SetActive(true);
   EXPECT_EQ(page->gameName, "Bonus Poker") << "refilled as it opened";
+  page->gameObject().SetActive(false);
+  page->gameObject().SetActive(true);
+  EXPECT_EQ(page->gameName, "Bonus Poker");
 }
 
 // ---------------------------------------------------------------- the world-space table
