@@ -7,6 +7,7 @@
 #include "content/game_button_mould.h"
 #include "content/game_buttons.h"
 #include "content/help_content.h"
+#include "content/menu_sprites.h"
 #include "content/paytable_editor_content.h"
 #include "content/scenes.h"
 #include "content/paytable_content.h"
@@ -20,6 +21,7 @@ namespace content {
 void RegisterAll() {
   RegisterSounds();
   RegisterStageSprites();
+  RegisterMenuSprites();
   RegisterPaytableSprites();
   RegisterBoosterMoulds();
   RegisterPaytableMoulds();

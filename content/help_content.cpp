@@ -1,5 +1,7 @@
 #include "content/help_content.h"
 
+#include <algorithm>
+
 #include "content/canvas_parts.h"
 #include "engine/app/resources.h"
 #include "engine/canvas/canvas.h"
@@ -31,6 +33,27 @@ engine::Text* Words(GameObject* go, float size, TextAnchor align, Color color, b
   return parts::Words(go, "", size, align, color, wrap);
 }
 
+// Keeps the five example cards of a line in card shape, as large as the row
+// allows; it looks again only when the row's size changed.
+class CardRowFit : public engine::Component {
+ public:
+  void LateUpdate() override {
+    const RectTransform* row = RectTransform::Of(gameObject());
+    if (!row) return;
+    const glm::vec2 size = row->size();
+    if (size == fitted_) return;
+    fitted_ = size;
+    const float slot = size.x / 5.0f;
+    const float height = std::min(size.y - 10.0f, (slot - 6.0f) / kCardAspect);
+    for (engine::Transform* card : transform().children())
+      if (RectTransform* rt = RectTransform::Of(card->gameObject())) rt->sizeDelta = {height * kCardAspect, height};
+  }
+
+ private:
+  static constexpr float kCardAspect = kCardWidth / kCardHeight;
+  glm::vec2 fitted_{-1.0f};
+};
+
 // One line: the name and description on the left, the five cards on the right.
 GameObject* BuildLine(engine::Scene& s, engine::Transform* parent) {
   GameObject* line = engine::canvas::Element(s, parent ? &parent->gameObject() : nullptr, "PaytableLine",
@@ -50,12 +73,30 @@ GameObject* BuildLine(engine::Scene& s, engine::Transform* parent) {
     rt->anchorMin = rt->anchorMax = {(static_cast<float>(k) + 0.5f) / 5.0f, 0.5f};
     card->AddComponent<engine::Image>()->raycastTarget = false;
   }
+  cards->AddComponent<CardRowFit>();
   return line;
 }
 
 }  // namespace
 
 void RegisterHelpMoulds() { engine::Resources::RegisterMould(brassmoor::UIHelpMenuPaytable::kLineMould, BuildLine); }
+
+brassmoor::UIHelpMenuPaytable* FillHelpPaytablePage(engine::Scene& s, GameObject* page) {
+  // The logo keeps its shape in a row of its own.
+  GameObject* logoRow = engine::canvas::Element(s, page, "logoRow");
+  auto* rowSize = logoRow->AddComponent<engine::LayoutElement>();
+  rowSize->preferredHeight = rowSize->minHeight = 110.0f;
+  GameObject* icon = engine::canvas::Element(s, logoRow, "gameIcon", {250.0f, 104.0f});
+  RectTransform* irt = RectTransform::Of(*icon);
+  irt->anchorMin = irt->anchorMax = {0.0f, 0.5f};
+  irt->pivot = {0.0f, 0.5f};
+  icon->AddComponent<engine::Image>()->raycastTarget = false;
+  GameObject* description = engine::canvas::Element(s, page, "txt_description");
+  Words(description, 22.0f, TextAnchor::UpperLeft, Color::FromBytes(236, 232, 214), true);
+  auto* spacer = engine::canvas::Element(s, page, "Spacer_50")->AddComponent<engine::LayoutElement>();
+  spacer->preferredHeight = spacer->minHeight = 50.0f;
+  return page->AddComponent<brassmoor::UIHelpMenuPaytable>();
+}
 
 brassmoor::UIHelpMenuPaytable* BuildHelpPaytablePage(engine::Scene& s, GameObject* parent) {
   GameObject* viewport = Hang(s, parent, "helpScroll", {0, 0}, {1, 1});
@@ -72,25 +113,10 @@ brassmoor::UIHelpMenuPaytable* BuildHelpPaytablePage(engine::Scene& s, GameObjec
   layout->padding = {12.0f, 12.0f, 10.0f, 0.0f};
   layout->spacing = 2.0f;
   page->AddComponent<engine::ContentSizeFitter>()->verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
-
-  // The logo keeps its shape in a row of its own.
-  GameObject* logoRow = engine::canvas::Element(s, page, "logoRow");
-  auto* rowSize = logoRow->AddComponent<engine::LayoutElement>();
-  rowSize->preferredHeight = rowSize->minHeight = 110.0f;
-  GameObject* icon = engine::canvas::Element(s, logoRow, "gameIcon", {250.0f, 104.0f});
-  RectTransform* irt = RectTransform::Of(*icon);
-  irt->anchorMin = irt->anchorMax = {0.0f, 0.5f};
-  irt->pivot = {0.0f, 0.5f};
-  icon->AddComponent<engine::Image>()->raycastTarget = false;
-  GameObject* description = engine::canvas::Element(s, page, "txt_description");
-  Words(description, 22.0f, TextAnchor::UpperLeft, Color::FromBytes(236, 232, 214), true);
-  auto* spacer = engine::canvas::Element(s, page, "Spacer_50")->AddComponent<engine::LayoutElement>();
-  spacer->preferredHeight = spacer->minHeight = 50.0f;
-
   auto* scroll = viewport->AddComponent<engine::ScrollRect>();
   scroll->content = prt;
   scroll->scrollSensitivity = 60.0f;
-  return page->AddComponent<brassmoor::UIHelpMenuPaytable>();
+  return FillHelpPaytablePage(s, page);
 }
 
 }  // namespace content

@@ -11,7 +11,10 @@ class UIHelpMenuPaytable;
 namespace content {
 
 void RegisterHelpMoulds();
-// A scroll view filling `parent` whose page carries the UIHelpMenuPaytable.
+// The page's parts into `page`, a scrolling column (a help tab's content), which
+// then carries the UIHelpMenuPaytable.
+brassmoor::UIHelpMenuPaytable* FillHelpPaytablePage(engine::Scene& scene, engine::GameObject* page);
+// A scroll view filling `parent` with such a page.
 brassmoor::UIHelpMenuPaytable* BuildHelpPaytablePage(engine::Scene& scene, engine::GameObject* parent);
 
 }  // namespace content

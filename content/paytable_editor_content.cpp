@@ -85,9 +85,9 @@ class PaytableEditorLayout : public engine::Component {
     if (tall == tall_ && placed_) return;
     placed_ = true;
     tall_ = tall;
-    Hang(table.get(), tall ? glm::vec2{0.0f, 0.45f} : glm::vec2{0.0f, 0.0f},
+    Hang(table.get(), tall ? glm::vec2{0.0f, 0.47f} : glm::vec2{0.0f, 0.06f},
          tall ? glm::vec2{1.0f, 0.86f} : glm::vec2{0.62f, 0.86f});
-    Hang(side.get(), {tall ? 0.0f : 0.63f, 0.0f}, {1.0f, tall ? 0.44f : 0.86f});
+    Hang(side.get(), {tall ? 0.0f : 0.63f, tall ? 0.04f : 0.06f}, {1.0f, tall ? 0.46f : 0.86f});
   }
 
  private:
@@ -168,7 +168,7 @@ PaytableEditor* BuildPaytableEditor(engine::Scene& s, GameObject* parent) {
   GameObject* pages = engine::canvas::Element(s, strip, "pages");
   for (const std::string& game : brassmoor::RawData::GetGameNameList()) {
     GameObject* page = engine::canvas::Element(s, pages, game);
-    GameObject* logo = Area(s, page, "logo", {0.5f, 0}, {0.5f, 1}, {-170, 4}, {-60, -4});
+    GameObject* logo = Area(s, page, "logo", {0.5f, 0}, {0.5f, 1}, {-300, 8}, {-190, -8});
     Fill(logo, Color::White())->raycastTarget = false;
     Label(s, page, "txt", "<b>" + game + "</b>", 30.0f, TextAnchor::MiddleCenter);
   }
@@ -200,8 +200,7 @@ PaytableEditor* BuildPaytableEditor(engine::Scene& s, GameObject* parent) {
       auto* ce = c->AddComponent<engine::LayoutElement>();
       ce->preferredWidth = ce->minWidth = 60.0f;
       ce->flexibleWidth = 1.0f;
-      engine::Text* t = Label(s, c, "txt", "<b>" + std::to_string(k) + (k == 1 ? " coin" : " coins") + "</b>", 19.0f,
-                              TextAnchor::MiddleRight, kGold);
+      engine::Text* t = Label(s, c, "txt", "<b>" + std::to_string(k) + "</b>", 19.0f, TextAnchor::MiddleRight, kGold);
       RectTransform::Of(t->gameObject())->SetOffsetMax({-8, 0});
     }
   }
@@ -303,10 +302,9 @@ PaytableEditor* BuildPaytableEditor(engine::Scene& s, GameObject* parent) {
   FlatButton(s, side, "rSingleButton", "Reset cell", {0, 1}, {0.333f, 1}, {0, -344}, {-4, -300}, editor, reset);
   FlatButton(s, side, "rRowButton", "Reset row", {0.333f, 1}, {0.667f, 1}, {2, -344}, {-2, -300}, editor, reset);
   FlatButton(s, side, "rAllButton", "Reset all", {0.667f, 1}, {1, 1}, {4, -344}, {0, -300}, editor, reset);
-  engine::Text* help = Label(s, side, "txt_help", "", 17.0f, TextAnchor::UpperLeft, Color::FromBytes(200, 200, 190));
-  help->wordWrap = true;
-  RectTransform::Of(help->gameObject())->SetOffsetMax({0, -352});
-  editor->txt_help = help;
+  // The help line along the bottom.
+  GameObject* helpBar = Area(s, root, "helpBar", {0, 0}, {1, 0}, {12, 4}, {-12, 34});
+  editor->txt_help = Label(s, helpBar, "txt_help", "", 19.0f, TextAnchor::MiddleCenter, Color::FromBytes(214, 214, 200));
 
   layout->table = RectTransform::Of(*tableArea);
   layout->side = RectTransform::Of(*side);

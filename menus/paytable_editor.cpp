@@ -113,15 +113,11 @@ void PaytableEditor::OnDestroy() {
 void PaytableEditor::OnEnable() {
   didChangeValue = false;
   closedWithChangedValues = false;
-  // Tab changes the game here; it does not walk the focus through the widgets.
-  if (engine::EventSystem* events = engine::EventSystem::instance.get()) events->tabOwner = &gameObject();
   if (setupDone) OnOpenMenu();
 }
 
 void PaytableEditor::OnDisable() {
   mouseDown = false;
-  if (engine::EventSystem* events = engine::EventSystem::instance.get(); events && events->tabOwner == &gameObject())
-    events->tabOwner = nullptr;
 }
 
 void PaytableEditor::Start() {
@@ -283,7 +279,7 @@ void PaytableEditor::UpdateWinType() {
   PaytableEditorPaytable* table = paytable.get();
   if (!table || winCount < 1) return;
   const std::string winName = table->UpdateWinType(activeWinIndex, activeCoinIndex);
-  const engine::Color winColor = PaytableEditorPaytable::WinColor(winName);
+  const engine::Color winColor = PaytableEditorPaytable::Readable(PaytableEditorPaytable::WinColor(winName));
   for (int c = 0; c < 5; ++c) table->coinValues[static_cast<size_t>(c)] = table->GetWinAmountByIndex(activeWinIndex, c);
   const CoinValues& pays = table->coinValues;
   for (IPaytableEditorUpdate* view : coinValList) {

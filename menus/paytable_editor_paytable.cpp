@@ -74,6 +74,12 @@ engine::Color PaytableEditorPaytable::WinColor(const std::string& winName) {
   return asset->GetWinColor(winName);
 }
 
+engine::Color PaytableEditorPaytable::Readable(const engine::Color& color) {
+  float h = 0.0f, s = 0.0f, v = 0.0f;
+  engine::Color::RGBToHSV(color, h, s, v);
+  return v <= 0.62f ? color : engine::Color::HSVToRGB(h, s, 0.62f);
+}
+
 engine::Color PaytableEditorPaytable::DefineColorByWinName(const std::string& winName) {
   float h = 0.0f, s = 0.0f, v = 0.0f;
   engine::Color::RGBToHSV(WinColor(winName), h, s, v);
@@ -108,7 +114,7 @@ int PaytableEditorPaytable::Init(const std::string& gameName, int activeWinIndex
     }
     const std::string winName = GetWinNameByIndex(i);
     for (int c = 0; c < 5; ++c) coinValues[static_cast<size_t>(c)] = GetWinAmountByIndex(i, c);
-    row->Init(winName, coinValues, activeCoinIndex, true, stripeColor, i == activeWinIndex, WinColor(winName),
+    row->Init(winName, coinValues, activeCoinIndex, true, stripeColor, i == activeWinIndex, Readable(WinColor(winName)),
               DefineColorByWinName(winName));
   }
   return winCount;

@@ -65,6 +65,9 @@ class PaytableEditorPaytable : public engine::Component {
   static FlatTable EffectiveTable(const std::string& gameName);
   // The colour of a win as the catalogue asset gives it.
   static engine::Color WinColor(const std::string& winName);
+  // A win colour behind white text: its hue and saturation, no brighter than
+  // value 0.62 (a yellow would swallow the white name).
+  static engine::Color Readable(const engine::Color& color);
 
  private:
   PaytableEditorPaytableRow* Row(int index) const;

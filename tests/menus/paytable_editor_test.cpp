@@ -90,6 +90,8 @@ class EditorWorld : public ::testing::Test {
     canvasRoot->AddComponent<engine::Canvas>();
     content::RegisterPaytableEditorMoulds();
     world.Frame();
+    // As the menu manager does for the editor's popup: Tab is the editor's.
+    engine::EventSystem::instance->tabNavigation = false;
   }
   void Open() {
     if (!editor) editor = content::BuildPaytableEditor(world.scene(), canvasRoot);
@@ -173,7 +175,7 @@ TEST_F(EditorWorld, SelectedRowAndCellStandOut) {
     EXPECT_FLOAT_EQ(cells.txtArray[static_cast<size_t>(c.coin)]->color.a, c.alpha) << c.row << "/" << c.coin;
     EXPECT_EQ(cells.imageObj[static_cast<size_t>(c.coin)]->activeSelf(), c.marker) << c.row << "/" << c.coin;
   }
-  EXPECT_EQ(Row(3).background->color, PaytableEditorPaytable::WinColor("Full House"));
+  EXPECT_EQ(Row(3).background->color, PaytableEditorPaytable::Readable(PaytableEditorPaytable::WinColor("Full House")));
   EXPECT_TRUE(Row(3).background->enabled());
   EXPECT_FALSE(Row(2).background->enabled()) << "an even row shows no stripe";
   EXPECT_TRUE(Row(1).background->enabled()) << "an odd row shows the stripe";
