@@ -54,7 +54,43 @@ class CardRowFit : public engine::Component {
   glm::vec2 fitted_{-1.0f};
 };
 
-// One line: the name and description on the left, the five cards on the right.
+// A wide line has the name and description on the left and the cards on the
+// right; a narrow one (a tall window) stacks them, the cards below.
+class HelpLineLayout : public engine::Component {
+ public:
+  engine::Ref<RectTransform> name, info, cards;
+  engine::Ref<engine::LayoutElement> size;
+  void LateUpdate() override {
+    const RectTransform* own = RectTransform::Of(gameObject());
+    if (!own) return;
+    const bool narrow = own->size().x < 620.0f;
+    if (placed_ && narrow == narrow_) return;
+    placed_ = true;
+    narrow_ = narrow;
+    if (engine::LayoutElement* e = size.get()) e->preferredHeight = e->minHeight = narrow ? 196.0f : kLineHeight;
+    if (narrow) {
+      Set(name.get(), {0, 0.70f}, {1, 1}, {16, 0}, {-10, -6});
+      Set(info.get(), {0, 0.50f}, {1, 0.70f}, {16, 0}, {-10, 0});
+      Set(cards.get(), {0, 0}, {1, 0.50f}, {10, 4}, {-10, 0});
+    } else {
+      Set(name.get(), {0, 0.5f}, {0.44f, 1}, {16, 0}, {0, -8});
+      Set(info.get(), {0, 0}, {0.44f, 0.5f}, {16, 8}, {0, -4});
+      Set(cards.get(), {0.44f, 0}, {1, 1}, {4, 0}, {-10, 0});
+    }
+  }
+
+ private:
+  static void Set(RectTransform* rt, glm::vec2 lo, glm::vec2 hi, glm::vec2 offMin, glm::vec2 offMax) {
+    if (!rt) return;
+    rt->anchorMin = lo;
+    rt->anchorMax = hi;
+    rt->SetOffsetMin(offMin);
+    rt->SetOffsetMax(offMax);
+  }
+  bool placed_ = false, narrow_ = false;
+};
+
+// One line: the win's name, the hand's description and the five cards.
 GameObject* BuildLine(engine::Scene& s, engine::Transform* parent) {
   GameObject* line = engine::canvas::Element(s, parent ? &parent->gameObject() : nullptr, "PaytableLine",
                                              {600.0f, kLineHeight});
@@ -74,6 +110,11 @@ GameObject* BuildLine(engine::Scene& s, engine::Transform* parent) {
     card->AddComponent<engine::Image>()->raycastTarget = false;
   }
   cards->AddComponent<CardRowFit>();
+  auto* fit = line->AddComponent<HelpLineLayout>();
+  fit->name = RectTransform::Of(*name);
+  fit->info = RectTransform::Of(*info);
+  fit->cards = RectTransform::Of(*cards);
+  fit->size = size;
   return line;
 }
 
