@@ -6,6 +6,7 @@
 #include "core/data.h"
 #include "core/game.h"
 #include "engine/app/log.h"
+#include "engine/app/log_text.h"
 #include "engine/app/resources.h"
 #include "table/card_manager.h"
 #include "table/card_set.h"
@@ -36,6 +37,16 @@ int CardManager::GetCardsetIndex(const std::string& cardsetName) {
 }
 
 int CardManager::GetActiveCardsetIndex() { return GetCardsetIndex(activeCardsetName); }
+
+std::string CardManager::StoredCardset() {
+  const std::string stored = Data::instance ? Data::instance->LoadFromStashbook("Cardset", kDefaultCardset) : kDefaultCardset;
+  // A name that is no design would leave every hand without faces.
+  // (Without any design sheet there is nothing to check the name against.)
+  if (GetCardsetCount() == 0 || GetCardsetIndex(stored) >= 0) return stored;
+  engine::Log::Warning(name() + " stored Cardset " + engine::LogText(stored) + " is no card design; using " +
+                       kDefaultCardset);
+  return kDefaultCardset;
+}
 
 void CardManager::SetCardsetByIndex(int index) {
   if (!hasCardsetList) CreateCardsetList();

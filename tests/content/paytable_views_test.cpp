@@ -213,15 +213,29 @@ TEST_F(PaytableViews, AWiderWindowLaysTheBoardOutAgain) {
   Open(1280, 720);
   Bet(1, 1);
   PaytableSingle* view = Single();
-  const int before = view->picture()->width();
+  manager->ShowWin("Flush", 5);
+  world.Frame();
+  const std::shared_ptr<engine::Texture> before = view->picture();
+  const std::string flush = Text(view, 5, 4);
+  auto shownOnBoard = [&] {
+    return view->pt->GetComponent<engine::MeshRenderer>()->material().GetTexture("_MainTex");
+  };
   engine::Screen::SetSize(1600, 900);
-  world.Frames(3);
-  EXPECT_GT(view->picture()->width(), before);
-  EXPECT_EQ(view->picture()->renderSource(), view->rtCam->targetTexture);
-  // After the new layout the manager's next reset brings the amounts back.
-  PostMan::instance->SendMessage("BetIsPayed");
+  // The frame of the change is drawn with the old picture: the new texture is
+  // blank until the table camera has drawn it in the next frame.
+  world.Frame();
+  EXPECT_EQ(shownOnBoard(), before);
   world.Frames(2);
+  EXPECT_NE(shownOnBoard(), before);
+  EXPECT_EQ(shownOnBoard(), view->picture());
+  EXPECT_GT(view->picture()->width(), before->width());
+  EXPECT_EQ(view->picture()->renderSource(), view->rtCam->targetTexture);
+  // The new layout shows at once what the player saw: the pays at the booster
+  // (2x), the chosen coin column and the win.
   EXPECT_EQ(Text(view, 5, 0), "8,000");
+  EXPECT_EQ(Text(view, 5, 4), flush);
+  EXPECT_EQ(view->activeRow, 1);
+  EXPECT_TRUE(view->winLine->activeSelf());
 }
 
 // A 100-hand round: three hands win a flush, one the lowest pair.
