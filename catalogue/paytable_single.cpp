@@ -387,8 +387,7 @@ void PaytableSingle::SetRowTextColor(int rowIndex, bool isSelected, int winColum
     } else if (isSelected) {
       color = noWin ? Hsv(win, 0.39215f, 1.0f) : theWin ? Color::White() : WithAlpha(Color::White(), 0.25f);
     } else if (noWin) {
-      // Dimmer than the chosen column, still readable at a glance.
-      color = WithAlpha(Color::White(), 0.45f);
+      color = WithAlpha(Color::White(), 0.25f);
     } else if (theWin) {
       float h = 0.0f, s = 0.0f, v = 0.0f;
       Color::RGBToHSV(win, h, s, v);

@@ -10,6 +10,7 @@
 #include "engine/app/resources.h"
 #include "table/card_manager.h"
 #include "table/card_set.h"
+#include "table/double_up_manager.h"
 #include "table/master_cardset_scaler.h"
 #include "table/sprite_create_test.h"
 
@@ -84,6 +85,7 @@ void CardManager::SetCardset(const std::string& cardsetName) {
   if (engine::GameObject* c = cardSetContainer.get()) c->SetActive(false);
   if (CardSet* m = masterSet.get()) m->gameObject().SetActive(false);
   ClearCardSetDesign();
+  if (DoubleUpManager* doubleUp = DoubleUpManager::instance.get()) doubleUp->ClearCardSetDesign();
   if (SpriteCreateTest* builder = SpriteCreateTest::instance.get())
     builder->Setup(activeCardsetName);
   else
@@ -95,6 +97,7 @@ void CardManager::OnNewCardset() {
   if (Data* data = Data::instance.get()) data->SaveToStashbook("Cardset", activeCardsetName);
   UpdateCardSetDesign(activeCardsetName);
   if (InGame()) InitGame();
+  if (DoubleUpManager* doubleUp = DoubleUpManager::instance.get()) doubleUp->UpdateCardSetDesign({});
 }
 
 void CardManager::UpdateCardSetDesign(const std::string& /*cardSetName*/) {
