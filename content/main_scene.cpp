@@ -7,6 +7,7 @@
 #include "content/card_table_objects.h"
 #include "content/fill_camera_view.h"
 #include "content/layers.h"
+#include "content/save_notice.h"
 #include "content/scenes.h"
 #include "content/selector_keys.h"
 #include "content/stage_sprites.h"
@@ -57,6 +58,7 @@ brassmoor::EnterExitStage* BuildCover(engine::Scene& scene) {
   auto* fill = cover->AddComponent<FillCameraView>();
   fill->camera = cam;
   fill->keepAspect = false;
+  BuildSaveNotice(scene, &root->transform(), layers.blende);
   return cover->AddComponent<brassmoor::EnterExitStage>();
 }
 
