@@ -22,7 +22,7 @@ class SaveStatusNotice : public engine::Component {
   float showTime = 8.0f;                  // seconds a notice stays
 
   static inline const std::string kNotSaving = "Progress is not being saved";
-  static inline const std::string kNotSavingInfo = "The settings file cannot be written. The game keeps trying.";
+  static inline const std::string kNotSavingInfo = "The settings file cannot be written.";
   static inline const std::string kSavingAgain = "Progress is being saved again";
 
   void Start() override;
