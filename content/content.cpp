@@ -1,11 +1,13 @@
 #include "content/content.h"
 
 #include "content/booster_content.h"
+#include "content/coin_content.h"
 #include "content/double_up_content.h"
 #include "content/card_designs.h"
 #include "content/card_hands.h"
 #include "content/game_button_mould.h"
 #include "content/game_buttons.h"
+#include "content/menu_sprites.h"
 #include "content/scenes.h"
 #include "content/paytable_content.h"
 #include "content/paytable_sprites.h"
@@ -18,7 +20,9 @@ namespace content {
 void RegisterAll() {
   RegisterSounds();
   RegisterStageSprites();
+  RegisterMenuSprites();
   RegisterPaytableSprites();
+  RegisterCoinContent();
   RegisterBoosterMoulds();
   RegisterPaytableMoulds();
   RegisterDoubleUpContent();

@@ -3,13 +3,14 @@
 // fits the window's shape, registered with Data when it starts).
 #include "catalogue/paytable_manager.h"
 #include "content/build_helpers.h"
+#include "content/coin_content.h"
 #include "content/double_up_content.h"
 #include "content/card_table_objects.h"
 #include "content/fill_camera_view.h"
 #include "content/layers.h"
+#include "content/popups.h"
 #include "content/save_notice.h"
 #include "content/scenes.h"
-#include "content/selector_keys.h"
 #include "content/stage_sprites.h"
 #include "core/audio_manager.h"
 #include "core/data.h"
@@ -74,10 +75,11 @@ void BuildMainScene(engine::Scene& scene) {
   scene.CreateObject("PaytableManager")->AddComponent<brassmoor::PaytableManager>();
   BuildCardTableObjects(scene);
   scene.CreateObject("BoosterManager")->AddComponent<brassmoor::BoosterManager>();
-  scene.CreateObject("SelectorKeys")->AddComponent<SelectorKeys>();
   scene.CreateObject("AdManager")->AddComponent<brassmoor::AdManager>();
   ConfigureDoubleUpManager(*scene.CreateObject("DoubleUpManager")->AddComponent<brassmoor::DoubleUpManager>());
   game->blendeAll = BuildCover(scene);
+  BuildCoinSpawn(scene);
+  BuildMenuCanvas(scene);
 
   const bool portrait = brassmoor::Helpers::IsPortrait();
   engine::GameObject* stage = engine::Resources::Instantiate(engine::Resources::Load(portrait ? "Moulds/portrait"
@@ -100,7 +102,8 @@ void RegisterMainScene() {
                        engine::Resources::LoadSpriteSheet("SpriteSheets/gameButtonsLandscape");
                    },
                    [] { engine::Resources::LoadAllClips("Audio"); },
-                   [] { engine::Resources::LoadSpriteSheet(kDoubleUpSheet); }});
+                   [] { engine::Resources::LoadSpriteSheet(kDoubleUpSheet); },
+                   [] { engine::Resources::LoadSpriteSheet(kGuiSheet); }});
 }
 
 }  // namespace content
