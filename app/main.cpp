@@ -49,7 +49,7 @@ void ChooseWindow(Options& o, engine::SettingsStore& store) {
 // The durable store in the data folder, or one in memory when no file works,
 // so the game always starts.
 std::shared_ptr<engine::SettingsStore> OpenSettings(const std::string& dataDir) {
-  const std::string path = (std::filesystem::path(dataDir) / "settings.db").string();
+  const std::string path = (std::filesystem::path(dataDir) / engine::DataFolderLock::kStoreFileName).string();
   return engine::OpenSettingsStore(path);
 }
 

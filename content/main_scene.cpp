@@ -9,6 +9,7 @@
 #include "content/fill_camera_view.h"
 #include "content/layers.h"
 #include "content/popups.h"
+#include "content/save_notice.h"
 #include "content/scenes.h"
 #include "content/stage_sprites.h"
 #include "core/audio_manager.h"
@@ -58,6 +59,7 @@ brassmoor::EnterExitStage* BuildCover(engine::Scene& scene) {
   auto* fill = cover->AddComponent<FillCameraView>();
   fill->camera = cam;
   fill->keepAspect = false;
+  BuildSaveNotice(scene, &root->transform(), layers.blende);
   return cover->AddComponent<brassmoor::EnterExitStage>();
 }
 

@@ -254,7 +254,14 @@ void Data::CompleteRecordedRound() {
 // ---------------------------------------------------------------- statistics
 
 void Data::LoadStats() {
-  for (auto& [statName, value] : statsList) value = LoadFromStashbook("Data_" + statName, int64_t{0});
+  for (auto& [statName, value] : statsList) {
+    value = LoadFromStashbook("Data_" + statName, int64_t{0});
+    // Every statistic counts up from 0; a negative stored count is damage.
+    if (value < 0) {
+      engine::Log::Warning("Data stored Data_" + statName + " " + std::to_string(value) + " is negative; using 0");
+      value = 0;
+    }
+  }
 }
 
 void Data::SaveStats() {

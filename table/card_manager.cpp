@@ -74,10 +74,16 @@ void CardManager::Setup() {
   if (engine::Transform* c = Helpers::GetTransformByName(&transform(), "cardSetContainer", true, true))
     cardSetContainer = &c->gameObject();
   CreateMultiCardList();
-  SetDrawSpeed(LoadInt("drawSpeed", 3));
+  // A stored speed outside 0..3 would leave the table without timings.
+  int speed = LoadInt("drawSpeed", 3);
+  if (speed < 0 || speed > 3) {
+    engine::Log::Warning(name() + " stored drawSpeed " + std::to_string(speed) + " is out of range; using 3");
+    speed = 3;
+  }
+  SetDrawSpeed(speed);
   for (int s = 0; s <= 3; ++s) Count("drawSpeed_" + std::to_string(s), 0);
   engine::Log::Info(name() + " ******************************** setup done *******************************");
-  SetCardset(Data::instance ? Data::instance->LoadFromStashbook("Cardset", "Basic") : std::string("Basic"));
+  SetCardset(StoredCardset());
 }
 
 bool CardManager::RoundInProgress() {

@@ -158,6 +158,9 @@ class CardManager : public MsgReceiver, public PaidRound {
   int GetCardsetIndex(const std::string& cardsetName);
   int GetActiveCardsetIndex();
   void SetCardsetByIndex(int index);
+  // The stored design, or "Basic" when the stored name is no design.
+  std::string StoredCardset();
+  static inline const std::string kDefaultCardset = "Basic";
   void UpdateCardSetDesign(const std::string& cardSetName = {});
   void ClearCardSetDesign();
 

@@ -643,7 +643,7 @@ void DoubleUpManager::UpdateWinDisplay(int64_t win, bool finished, bool init) {
     if (win == 0) {
       if (stake) stake->gameObject().SetActive(false);
       if (noWinText) noWinText->SetActive(true);
-      if (twice) twice->text = "0";
+      if (twice) twice->text.assign(1, '0');  // not = "0": GCC 12 warns falsely (-Wrestrict)
     } else if (twice) {
       twice->text = "finished";
     }
