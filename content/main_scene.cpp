@@ -7,6 +7,7 @@
 #include "content/card_table_objects.h"
 #include "content/fill_camera_view.h"
 #include "content/layers.h"
+#include "content/reward_content.h"
 #include "content/scenes.h"
 #include "content/selector_keys.h"
 #include "content/stage_sprites.h"
@@ -29,7 +30,6 @@
 #include "presentation/screen_orientation_manager.h"
 #include "presentation/slot_display_manager.h"
 #include "presentation/window_shape_watcher.h"
-#include "rewards/ad_manager.h"
 #include "rewards/analytics_manager.h"
 #include "table/booster_manager.h"
 #include "table/double_up_manager.h"
@@ -73,7 +73,7 @@ void BuildMainScene(engine::Scene& scene) {
   BuildCardTableObjects(scene);
   scene.CreateObject("BoosterManager")->AddComponent<brassmoor::BoosterManager>();
   scene.CreateObject("SelectorKeys")->AddComponent<SelectorKeys>();
-  scene.CreateObject("AdManager")->AddComponent<brassmoor::AdManager>();
+  BuildRewardManagers(scene);
   ConfigureDoubleUpManager(*scene.CreateObject("DoubleUpManager")->AddComponent<brassmoor::DoubleUpManager>());
   game->blendeAll = BuildCover(scene);
 

@@ -26,6 +26,9 @@
 #include "engine/storage/settings_store.h"
 #include "engine/text/text_asset.h"
 #include "platform/analytics_service.h"
+#include "platform/build_parameters.h"
+#include "platform/reachability.h"
+#include "platform/test_ad_network.h"
 #include "presentation/canvas_dpi_scaler.h"
 #include "presentation/canvas_manager.h"
 #include "presentation/game_selector.h"
@@ -33,6 +36,8 @@
 #include "presentation/slot_display_manager.h"
 #include "rewards/ad_manager.h"
 #include "rewards/analytics_manager.h"
+#include "rewards/internet_manager.h"
+#include "rewards/reward_manager.h"
 #include "table/bet_manager.h"
 #include "table/booster_manager.h"
 #include "table/card_manager.h"
@@ -110,7 +115,14 @@ void ResetGame() {
   // MyTime keeps its handle to itself and makes a new clock object whenever the
   // old one is gone with its scene.
 
+  brassmoor::InternetManager::instance.reset();
+  brassmoor::RewardManager::instance.reset();
+
   platform::AnalyticsService::Use(nullptr);
+  // Tests run offline on a fresh test network, in the build's own release type.
+  platform::TestAdNetwork::Reset();
+  platform::Reachability::SetOnline(false);
+  platform::BuildParameters::SetReleaseType({});
 }
 
 }  // namespace
