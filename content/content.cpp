@@ -1,4 +1,5 @@
 #include "content/content.h"
+#include "content/reward_content.h"
 
 #include "content/booster_content.h"
 #include "content/double_up_content.h"
@@ -22,6 +23,7 @@ void RegisterAll() {
   RegisterBoosterMoulds();
   RegisterPaytableMoulds();
   RegisterDoubleUpContent();
+  RegisterRewardContent();
   RegisterGameButtons();
   RegisterGameButtonMould();
   RegisterCardDesigns();

@@ -1,6 +1,7 @@
 #include "content/stage_builder.h"
 
 #include "content/build_helpers.h"
+#include "content/reward_content.h"
 #include "content/double_up_content.h"
 #include "content/fill_camera_view.h"
 #include "content/game_button_mould.h"
@@ -72,6 +73,8 @@ void BuildHeader(engine::Scene& scene, engine::Transform* root, engine::Camera* 
   build::Text(scene, h, "subtitle", "VIDEO  POKER", {l.titleX + 0.04f, -0.55f, 0.0f}, 0.34f, kSoft,
               TextAnchor::MiddleLeft);
   build::NumberDisplay(scene, h, "scoreDisplay", "BANK", {l.bankX, 0.0f, 0.0f});
+  BuildHeaderRewards(scene, h, l.rewardPos, l.rewardRightAligned ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft,
+                     l.coinsButtonPos);
 }
 
 void BuildSelector(engine::Scene& scene, engine::Transform* root, engine::Camera* cam, const StageLayout& l) {

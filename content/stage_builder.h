@@ -27,6 +27,10 @@ struct StageLayout {
   float headerY = 8.9f, headerHeight = 2.2f;
   float titleX = -6.9f, titleEm = 0.95f;
   float bankX = 3.9f;  // the bank display's centre
+  // The timed reward's countdown and the unlimited-coins "+" (header coordinates).
+  glm::vec2 rewardPos{-0.2f, -0.2f};
+  bool rewardRightAligned = false;
+  glm::vec2 coinsButtonPos{-0.1f, 0.0f};
   // Selector.
   glm::vec3 selectorPos{0.0f, -0.8f, 0.0f};
   float wheelRadius = 8.0f;

@@ -89,6 +89,8 @@ bool AdManager::OnMessage(const Msg& msg) {
   } else if (key == "NewPopupWindow" || key == "OnSetScreenOrientation") {
     if (!setupDone) Setup();
     if (msg.info_string == "RewardMenu") CheckVideoLoad(VideoRewardType::DoubleTimeReward);
+    // The coins panel opens when the bank cannot pay a bet: its coin video loads then.
+    if (msg.info_string == "UnlimitedCoinsMenu") CheckVideoLoad(VideoRewardType::GambleCoins);
   } else if (key == "PopupWindowClosed" || key == "OnChangeScreenOrientation") {
     if (!videoButtonList_.empty() && !msg.info_string.empty()) {
       std::string text = msg.info_string;
