@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "content/build_helpers.h"
+#include "core/msg_receiver.h"
+#include "core/post_man.h"
 #include "content/paint.h"
 #include "content/stage_sprites.h"
 #include "content/test_video_screen.h"
@@ -119,8 +121,25 @@ void BuildRewardManagers(engine::Scene& scene) {
   BuildTestVideoScreen(scene);
 }
 
-void BuildHeaderRewards(engine::Scene& scene, engine::Transform* header, glm::vec2 counterPos, TextAnchor anchor,
-                        glm::vec2 buttonPos) {
+// Shows its object on the selector and hides it at the table.
+class SelectorOnly : public brassmoor::MsgReceiver {
+ public:
+  void Start() override {
+    if (brassmoor::PostMan::instance) brassmoor::PostMan::instance->Register(this);
+  }
+  bool OnMessage(const brassmoor::Msg& msg) override {
+    for (const auto& part : parts)
+      if (engine::GameObject* go = part.get()) {
+        if (msg.type == "GameReady") go->SetActive(false);
+        if (msg.type == "MenuReady") go->SetActive(true);
+      }
+    return false;
+  }
+  std::vector<engine::Ref<engine::GameObject>> parts;
+};
+
+void BuildRewardCorner(engine::Scene& scene, engine::Transform* header, glm::vec2 counterPos, TextAnchor anchor,
+                       glm::vec2 buttonPos, bool selectorOnly) {
   engine::GameObject* reward = build::Object(scene, header, "rewardCounter", {counterPos.x, counterPos.y, 0.0f});
   build::Text(scene, &reward->transform(), "label", "COIN REWARD", {0.0f, 0.3f, 0.0f}, 0.28f, kSoft, anchor, true);
   engine::TextMesh* counter =
@@ -137,6 +156,11 @@ void BuildHeaderRewards(engine::Scene& scene, engine::Transform* header, glm::ve
   engine::TextMesh* sign = build::Text(scene, &plus->transform(), "txt", "+", {0.0f, 0.05f, -0.1f}, 0.8f, kGold,
                                        TextAnchor::MiddleCenter, true);
   sign->transform().localScale = {2.5f, 1.0f, 1.0f};  // undoes the box's narrowing
+  if (selectorOnly) {
+    // On the header's own object, which stays active on both screens.
+    auto* only = header->gameObject().AddComponent<SelectorOnly>();
+    only->parts = {reward, &plus->gameObject()};
+  }
 }
 
 void RegisterRewardContent() {

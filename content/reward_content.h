@@ -16,11 +16,12 @@ namespace content {
 // The ad manager first: the adapters register with it as they wake or start.
 void BuildRewardManagers(engine::Scene& scene);
 
-// In the header, shown on the selector and at the table: the timed reward's
-// countdown at `counterPos` (aligned by `anchor`) and the button that opens the
-// unlimited-coins panel at `buttonPos`.
-void BuildHeaderRewards(engine::Scene& scene, engine::Transform* header, glm::vec2 counterPos,
-                        engine::TextAnchor anchor, glm::vec2 buttonPos);
+// The timed reward's countdown at `counterPos` (aligned by `anchor`) and the
+// button that opens the unlimited-coins panel at `buttonPos`, under `parent`.
+// `selectorOnly`: shown on the selector only (the table has its own pair where
+// the header is full).
+void BuildRewardCorner(engine::Scene& scene, engine::Transform* parent, glm::vec2 counterPos,
+                       engine::TextAnchor anchor, glm::vec2 buttonPos, bool selectorOnly);
 
 // "SpriteSheets/gui" (the reward value sprites) and the moulds of the reward
 // message's icons, "Moulds/menus/shop/gamble_coins" and ".../2xBooster".

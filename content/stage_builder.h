@@ -31,6 +31,9 @@ struct StageLayout {
   glm::vec2 rewardPos{-0.2f, -0.2f};
   bool rewardRightAligned = false;
   glm::vec2 coinsButtonPos{-0.1f, 0.0f};
+  // Where the header is full at the table: the table's own pair at its top left
+  // corner (offsets from the corner of the view); none when the header's serve.
+  bool tableRewardCorner = false;
   // Selector.
   glm::vec3 selectorPos{0.0f, -0.8f, 0.0f};
   float wheelRadius = 8.0f;
