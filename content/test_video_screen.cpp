@@ -119,14 +119,14 @@ void BuildTestVideoScreen(engine::Scene& scene) {
   screen->AddComponent<engine::Image>()->color = Color(0.02f, 0.03f, 0.03f, 0.94f);  // blocks what is beneath
   screenComponent->screen = screen;
 
-  GameObject* frame = Place(scene, screen, "frame", {0.5f, 0.5f}, {0, 0}, {660, 400});
+  GameObject* frame = Place(scene, screen, "frame", {0.5f, 0.5f}, {0, 0}, {780, 440});
   frame->AddComponent<engine::Image>()->color = Color::FromBytes(20, 24, 30);
   screenComponent->title =
-      Label(Place(scene, frame, "txt_title", {0.5f, 1.0f}, {0, -48}, {620, 60}), "", 30.0f, Color::FromBytes(238, 244, 239));
+      Label(Place(scene, frame, "txt_title", {0.5f, 1.0f}, {0, -50}, {740, 60}), "", 30.0f, Color::FromBytes(238, 244, 239));
   screenComponent->countdown =
-      Label(Place(scene, frame, "txt_countdown", {0.5f, 0.5f}, {0, 24}, {620, 120}), "", 84.0f, Color::White());
-  Label(Place(scene, frame, "txt_note", {0.5f, 0.5f}, {0, -62}, {620, 50}),
-        "A stand-in for a rewarded video: watch to the end to earn the reward.", 20.0f,
+      Label(Place(scene, frame, "txt_countdown", {0.5f, 0.5f}, {0, 30}, {740, 110}), "", 84.0f, Color::White());
+  Label(Place(scene, frame, "txt_note", {0.5f, 0.5f}, {0, -70}, {740, 60}),
+        "A stand-in for a rewarded video.\nWatch to the end to earn the reward.", 20.0f,
         Color::FromBytes(170, 196, 180));
 
   GameObject* close = Place(scene, frame, "CloseVideoButton", {0.5f, 0.0f}, {0, 56}, {300, 60});
