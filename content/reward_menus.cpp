@@ -93,7 +93,7 @@ void BuildUnlimitedCoinsMenu(engine::Scene& scene, GameObject* menuContainer) {
   fillRect->anchorMax = {0.0f, 1.0f};
   fillRect->sizeDelta = {0.0f, 0.0f};
   auto* fillImage = fill->AddComponent<engine::Image>();
-  fillImage->color = popup::colors::kButton;
+  fillImage->color = popup::colors::kGold * engine::Color(1.0f, 1.0f, 1.0f, 0.45f);
   fillImage->raycastTarget = false;
   GameObject* handle = engine::canvas::Element(scene, slider, "Handle", {24.0f, 36.0f});
   auto* handleImage = handle->AddComponent<engine::Image>();

@@ -88,7 +88,10 @@ bool AdManager::OnMessage(const Msg& msg) {
     Invoke("Setup", 5.0f);
   } else if (key == "NewPopupWindow" || key == "OnSetScreenOrientation") {
     if (!setupDone) Setup();
-    if (msg.info_string == "RewardMenu") CheckVideoLoad(VideoRewardType::DoubleTimeReward);
+    if (msg.info_string == "RewardMenu") {
+      hasDoubledTimeReward = false;  // a new reward: it may be doubled
+      CheckVideoLoad(VideoRewardType::DoubleTimeReward);
+    }
     // The coins panel opens when the bank cannot pay a bet: its coin video loads then.
     if (msg.info_string == "UnlimitedCoinsMenu") CheckVideoLoad(VideoRewardType::GambleCoins);
   } else if (key == "PopupWindowClosed" || key == "OnChangeScreenOrientation") {
@@ -207,8 +210,14 @@ void AdManager::CheckInternet() {
 
 // ---------------------------------------------------------------- loading
 
+bool AdManager::OfferAllowed(VideoRewardType type) const {
+  if (type == VideoRewardType::GambleCoins) return !hasShownCoinVideo;
+  if (type == VideoRewardType::DoubleTimeReward) return !hasDoubledTimeReward;
+  return true;
+}
+
 void AdManager::LoadVideo(VideoRewardType type) {
-  if (type == VideoRewardType::GambleCoins && hasShownCoinVideo) return;
+  if (!OfferAllowed(type)) return;
   if (!hasInternet && !Helpers::IsEditor()) return;
   PruneAdapters();
   if (videoList.empty() || IsVideoReady(type)) return;
@@ -248,7 +257,7 @@ void AdManager::CheckVideoLoad(VideoRewardType videoRewardType) {
 
 bool AdManager::IsVideoReady(VideoRewardType videoRewardType) const {
   if (videoList.empty()) return false;
-  if (videoRewardType == VideoRewardType::GambleCoins && hasShownCoinVideo) return false;
+  if (!OfferAllowed(videoRewardType)) return false;
   if (Helpers::IsEditor()) return false;
   AdInterface* active = ActiveAdapter(videoRewardType);
   return active && active->IsVideoReady(videoRewardType);
@@ -306,7 +315,10 @@ void AdManager::OnVideoEvent(const std::string& adapterName, AdManagerEvent even
       }
       return;
     }
-    case AdManagerEvent::onAdLoaded: CheckVideoButton(type, AdManagerEvent::onAdLoaded); return;
+    case AdManagerEvent::onAdLoaded:
+      // A video that may not be offered now turns no button on.
+      if (OfferAllowed(type)) CheckVideoButton(type, AdManagerEvent::onAdLoaded);
+      return;
     case AdManagerEvent::onAdOpened:
       if (ownShow) {
         playing_.started = true;
@@ -331,6 +343,7 @@ void AdManager::OnVideoEvent(const std::string& adapterName, AdManagerEvent even
       if (success) {
         StartCoroutine(VideoReward(type));
         if (type == VideoRewardType::GambleCoins) hasShownCoinVideo = true;
+        if (type == VideoRewardType::DoubleTimeReward) hasDoubledTimeReward = true;
       }
       EndShow(type, success);
       if (active) UpdateVideoIndex(type);

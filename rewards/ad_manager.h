@@ -56,6 +56,9 @@ class AdManager : public MsgReceiver {
   float maxVideoWaitTime = 60.0f;
   int localVideoCounter = 0;
   bool hasShownCoinVideo = false;
+  // The timed reward was doubled by a video since its popup last opened: one
+  // doubling per reward.
+  bool hasDoubledTimeReward = false;
 
   void Awake() override;
   void Start() override;
@@ -99,6 +102,8 @@ class AdManager : public MsgReceiver {
     bool started = false;
   };
 
+  // Whether the type may be offered now (one coin video a round, one doubling a reward).
+  bool OfferAllowed(VideoRewardType type) const;
   void LoadVideo(VideoRewardType type);
   bool UpdateVideoIndex(VideoRewardType type);
   bool IsAdapterActive(const std::string& adapterName, VideoRewardType type) const;

@@ -63,11 +63,11 @@ TEST(AdMobAdapter, TheRewardIsReportedForTheShownTypeInEitherOrder) {
     AdWorld w({"AdMob"}, script);
     auto* admob = w.ads->gameObject().GetComponent<AdMobAdapter>();
     ASSERT_TRUE(w.Preload(VideoRewardType::DoubleUp));
-    ASSERT_TRUE(w.ads->IsVideoReady(VideoRewardType::DoubleTimeReward));
-    w.ads->ShowVideo(VideoRewardType::DoubleTimeReward);
+    ASSERT_TRUE(w.ads->IsVideoReady(VideoRewardType::Booster2x));
+    w.ads->ShowVideo(VideoRewardType::Booster2x);
     w.world.Seconds(0.5f);
     EXPECT_EQ(w.spy->Count("VideoFinished"), 1);
-    EXPECT_EQ(w.spy->Last("VideoFinished").info_string, "DoubleTimeReward");
+    EXPECT_EQ(w.spy->Last("VideoFinished").info_string, "Booster2x");
     // The manager's reload after the close waited for the reward, then asked anew.
     w.world.Seconds(3.0f);
     EXPECT_TRUE(admob->IsVideoReady(VideoRewardType::DoubleUp));

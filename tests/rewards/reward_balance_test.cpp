@@ -97,6 +97,12 @@ TEST_F(RewardBalance, RoundsVideosTimedRewardsAndCoinsKeepTheBankToTheCoinAcross
   Check("doubled timed reward");
   auto* value = world.scene().Find("txt_value")->GetComponent<engine::Text>();
   EXPECT_EQ(value->text, "5,000");
+  // One doubling a reward: the network's next video is not offered, a tap gets nothing.
+  world.Seconds(3.0f);
+  EXPECT_FALSE(world.scene().Find("VideoButtonReward")) << "the doubling offered again";
+  SendFrom("VideoButtonRewardUp", "RewardMenu");
+  world.Seconds(1.5f);
+  Check("a second doubling");
   Shot("reward_doubled");
   SendFrom("OkayButtonUp", "RewardMenu");
   ASSERT_TRUE(RunUntilHeard("PopupWindowClosed", 100));

@@ -119,10 +119,11 @@ void ResetGame() {
   brassmoor::RewardManager::instance.reset();
 
   platform::AnalyticsService::Use(nullptr);
-  // Tests run offline on a fresh test network, in the build's own release type.
+  // Tests run offline on a fresh test network, as a release build: a debug
+  // build's 5 s first reward would drop coins into every longer test's bank.
   platform::TestAdNetwork::Reset();
   platform::Reachability::SetOnline(false);
-  platform::BuildParameters::SetReleaseType({});
+  platform::BuildParameters::SetReleaseType("Release");
 }
 
 }  // namespace
