@@ -2,6 +2,7 @@
 #include "content/reward_content.h"
 
 #include "content/booster_content.h"
+#include "content/coin_content.h"
 #include "content/double_up_content.h"
 #include "content/card_designs.h"
 #include "content/card_hands.h"
@@ -22,6 +23,7 @@ void RegisterAll() {
   RegisterStageSprites();
   RegisterMenuSprites();
   RegisterPaytableSprites();
+  RegisterCoinContent();
   RegisterBoosterMoulds();
   RegisterPaytableMoulds();
   RegisterDoubleUpContent();
