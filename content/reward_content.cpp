@@ -73,8 +73,9 @@ void PaintBadge(engine::Texture& t, const std::string& text, const Color& color)
                           engine::FontStyle::Bold, Color::White());
 }
 
-engine::SpriteSheet MakeGuiSheet() {
-  engine::SpriteSheet sheet;
+}  // namespace
+
+void AddRewardSprites(engine::SpriteSheet& sheet) {
   sheet.sprites.push_back(Make("rewardValue2500x", 128, 128, PaintStack));
   sheet.sprites.push_back(Make("rewardValue2x", 128, 96, [](engine::Texture& t) {
     PaintBadge(t, "2x", Color::FromBytes(28, 150, 110));
@@ -83,8 +84,9 @@ engine::SpriteSheet MakeGuiSheet() {
     PaintBadge(t, "5x", Color::FromBytes(180, 70, 150));
   }));
   sheet.sprites.push_back(Make("rewardCoin", 96, 96, [](engine::Texture& t) { PaintCoin(t, {48.0f, 48.0f}, 44.0f); }));
-  return sheet;
 }
+
+namespace {
 
 std::shared_ptr<engine::Sprite> GuiSprite(const std::string& name) {
   const auto sheet = engine::Resources::LoadSpriteSheet("SpriteSheets/gui");
@@ -164,7 +166,6 @@ void BuildRewardCorner(engine::Scene& scene, engine::Transform* header, glm::vec
 }
 
 void RegisterRewardContent() {
-  engine::Resources::RegisterSpriteSheet("SpriteSheets/gui", MakeGuiSheet);
   engine::Resources::RegisterMould("Moulds/menus/shop/gamble_coins", [](engine::Scene& scene, engine::Transform* parent) {
     return BuildIcon(scene, parent, "rewardValue2500x", {0.0f, -92.0f}, 30.0f);
   });

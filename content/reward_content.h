@@ -9,6 +9,7 @@
 namespace engine {
 class Scene;
 class Transform;
+struct SpriteSheet;
 }  // namespace engine
 
 namespace content {
@@ -23,8 +24,11 @@ void BuildRewardManagers(engine::Scene& scene);
 void BuildRewardCorner(engine::Scene& scene, engine::Transform* parent, glm::vec2 counterPos,
                        engine::TextAnchor anchor, glm::vec2 buttonPos, bool selectorOnly);
 
-// "SpriteSheets/gui" (the reward value sprites) and the moulds of the reward
-// message's icons, "Moulds/menus/shop/gamble_coins" and ".../2xBooster".
+// The moulds of the reward message's icons, "Moulds/menus/shop/gamble_coins"
+// and ".../2xBooster".
 void RegisterRewardContent();
+// The reward sprites of the sheet "SpriteSheets/gui" (the "rewardValue" ones
+// and "rewardCoin"), added after the sheet's coin frames (content/coin_content.cpp).
+void AddRewardSprites(engine::SpriteSheet& sheet);
 
 }  // namespace content
