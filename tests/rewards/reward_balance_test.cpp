@@ -144,7 +144,8 @@ TEST_F(RewardBalance, RoundsVideosTimedRewardsAndCoinsKeepTheBankToTheCoinAcross
   SetHands(1);
 
   // A won round goes on to the double-up, where a video makes a sure win.
-  for (int i = 0; i < 60 && Data::instance->win == 0; ++i) Round();
+  // (The win of an earlier round is no offer once the bet changed: a new round.)
+  for (int i = 0; i < 60 && (i == 0 || Data::instance->win == 0); ++i) Round();
   ASSERT_GT(Data::instance->win, 0);
   brassmoor::AdManager::instance->CheckVideoLoad(VideoRewardType::DoubleUp);
   world.Seconds(2.0f);
@@ -158,7 +159,7 @@ TEST_F(RewardBalance, RoundsVideosTimedRewardsAndCoinsKeepTheBankToTheCoinAcross
   }
   engine::Random::InitState(seed);
   world.TapKey(engine::KeyCode::D);
-  ASSERT_TRUE(RunUntilHeard("PopupWindowOpen", 100));
+  ASSERT_TRUE(RunUntilHeard("PopupWindowOpen", 100)) << ::testing::PrintToString(spy->Keys());
   brassmoor::DoubleUpManager& gamble = *brassmoor::DoubleUpManager::instance;
   ASSERT_TRUE(RunUntil([&] { return gamble.isWaiting(); }, 200)) << ::testing::PrintToString(spy->Keys());
   world.Frames(5);
