@@ -24,6 +24,7 @@ constexpr PopupBuilder kPopups[] = {
     BuildOptionsMenu,
     BuildHelpMenu,
     BuildRewardMenus,
+    BuildPaytableMenu,
 };
 
 }  // namespace

@@ -17,5 +17,6 @@ void BuildOptionsMenu(engine::Scene& scene, engine::GameObject* menuContainer);
 void BuildHelpMenu(engine::Scene& scene, engine::GameObject* menuContainer);
 // "RewardMenu", "UnlimitedCoinsMenu" and "EarnRewardMessageMenu" (content/reward_menus.cpp).
 void BuildRewardMenus(engine::Scene& scene, engine::GameObject* menuContainer);
+void BuildPaytableMenu(engine::Scene& scene, engine::GameObject* menuContainer);
 
 }  // namespace content

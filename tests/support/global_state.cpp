@@ -26,6 +26,10 @@
 #include "engine/scene/scene.h"
 #include "engine/storage/settings_store.h"
 #include "engine/text/text_asset.h"
+#include "menus/hands_info_table.h"
+#include "menus/paytable_editor.h"
+#include "menus/paytable_editor_paytable.h"
+#include "menus/ui_help_menu_paytable.h"
 #include "platform/analytics_service.h"
 #include "platform/build_parameters.h"
 #include "platform/reachability.h"
@@ -114,6 +118,10 @@ void ResetGame() {
   brassmoor::CanvasManager::instance.reset();
   brassmoor::CanvasDpiScaler::instance.reset();
   brassmoor::SpriteCreateTest::instance.reset();
+  brassmoor::PaytableEditor::instance.reset();
+  brassmoor::PaytableEditorPaytable::instance.reset();
+  brassmoor::UIHelpMenuPaytable::instance.reset();
+  brassmoor::HandsInfoTable::instance.reset();
   // MyTime keeps its handle to itself and makes a new clock object whenever the
   // old one is gone with its scene.
 
