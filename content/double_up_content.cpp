@@ -234,7 +234,7 @@ void BuildPopup(engine::Scene& scene, engine::Transform* container, bool portrai
   brassmoor::MenuButton* close = Button(scene, p, "MenuCloseButton", "CLOSE  [Esc]", {l.collectX, l.buttonsY, 0.0f});
   close->changesPhase = true;
   close->gameObject().SetActive(false);
-  Button(scene, p, "VideoButtonDouble", "\u25b6  SURE WIN", {l.videoX, l.buttonsY, 0.0f})
+  Button(scene, p, "VideoButtonDouble", "\u25b6  SURE WIN  [V]", {l.videoX, l.buttonsY, 0.0f})
       ->gameObject()
       .SetActive(false);
   Label(scene, f, "hint", "Click a card or press 1 \u2013 4 to pick", {0.0f, l.hintY, 0.0f}, 0.34f,
@@ -330,6 +330,7 @@ void DoubleUpKeys::Update() {
   };
   key(manager->doubleButton, KeyCode::Space, KeyCode::Return);
   key(manager->collectButton, KeyCode::C, KeyCode::C);
+  key(manager->videoButton, KeyCode::V, KeyCode::V);  // the video's sure win
   if (Input::GetKeyDown(KeyCode::Escape)) {
     escapeTarget_ = usable(manager->collectButton) ? manager->collectButton
                     : usable(manager->closeButton) ? manager->closeButton

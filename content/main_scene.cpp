@@ -10,6 +10,7 @@
 #include "content/layers.h"
 #include "content/popups.h"
 #include "content/save_notice.h"
+#include "content/reward_content.h"
 #include "content/scenes.h"
 #include "content/stage_sprites.h"
 #include "core/audio_manager.h"
@@ -31,7 +32,6 @@
 #include "presentation/screen_orientation_manager.h"
 #include "presentation/slot_display_manager.h"
 #include "presentation/window_shape_watcher.h"
-#include "rewards/ad_manager.h"
 #include "rewards/analytics_manager.h"
 #include "table/booster_manager.h"
 #include "table/double_up_manager.h"
@@ -75,7 +75,7 @@ void BuildMainScene(engine::Scene& scene) {
   scene.CreateObject("PaytableManager")->AddComponent<brassmoor::PaytableManager>();
   BuildCardTableObjects(scene);
   scene.CreateObject("BoosterManager")->AddComponent<brassmoor::BoosterManager>();
-  scene.CreateObject("AdManager")->AddComponent<brassmoor::AdManager>();
+  BuildRewardManagers(scene);
   ConfigureDoubleUpManager(*scene.CreateObject("DoubleUpManager")->AddComponent<brassmoor::DoubleUpManager>());
   game->blendeAll = BuildCover(scene);
   BuildCoinSpawn(scene);

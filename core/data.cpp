@@ -148,8 +148,10 @@ bool Data::OnMessage(const Msg& msg) {
     SetDisplayBlinkColor();
   } else if (key == "SetGambleCoins") {
     SetScore(MsgAmount(msg));
+    SaveAndFlush();  // coins from outside a round are kept at once
   } else if (key == "FreeGambleCoins") {
     AddScore(MsgAmount(msg), true, false, false);
+    SaveAndFlush();
   } else if (key == "DoubleUpFinished") {
     BookDoubleUp(MsgAmount(msg));
   }

@@ -28,12 +28,15 @@
 #include "engine/scene/scene.h"
 #include "engine/storage/settings_store.h"
 #include "engine/text/text_asset.h"
-#include "platform/analytics_service.h"
 #include "menus/hands_info_table.h"
 #include "menus/on_key.h"
 #include "menus/paytable_editor.h"
 #include "menus/paytable_editor_paytable.h"
 #include "menus/ui_help_menu_paytable.h"
+#include "platform/analytics_service.h"
+#include "platform/build_parameters.h"
+#include "platform/reachability.h"
+#include "platform/test_ad_network.h"
 #include "presentation/canvas_dpi_scaler.h"
 #include "presentation/canvas_manager.h"
 #include "presentation/game_selector.h"
@@ -41,6 +44,8 @@
 #include "presentation/slot_display_manager.h"
 #include "rewards/ad_manager.h"
 #include "rewards/analytics_manager.h"
+#include "rewards/internet_manager.h"
+#include "rewards/reward_manager.h"
 #include "table/bet_manager.h"
 #include "table/booster_manager.h"
 #include "table/card_manager.h"
@@ -126,7 +131,15 @@ void ResetGame() {
   // MyTime keeps its handle to itself and makes a new clock object whenever the
   // old one is gone with its scene.
 
+  brassmoor::InternetManager::instance.reset();
+  brassmoor::RewardManager::instance.reset();
+
   platform::AnalyticsService::Use(nullptr);
+  // Tests run offline on a fresh test network, as a release build: a debug
+  // build's 5 s first reward would drop coins into every longer test's bank.
+  platform::TestAdNetwork::Reset();
+  platform::Reachability::SetOnline(false);
+  platform::BuildParameters::SetReleaseType("Release");
 }
 
 }  // namespace
