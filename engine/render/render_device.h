@@ -85,6 +85,10 @@ class DrawList {
   void Begin(const Camera& camera, Rect viewport, DrawCommands* out, RenderDevice* device);
   void Flush();
   void AddTriangles(const int* tris, size_t n, int base, bool repeat, bool textured);
+  // A mesh that is only quads (a, b, c) (a, c, d), added as single quads; false
+  // (nothing added) for any other mesh.
+  bool AddQuadByQuad(Texture* texture, const glm::mat4& model, const DrawVertex* vertices, size_t count,
+                     const int* indices, size_t indexCount);
   // Whether the quad is a screen rectangle (then put on whole pixels).
   bool SnapAxisAlignedQuad(int base, int a, int b, int c, int d);
 
@@ -92,7 +96,8 @@ class DrawList {
   // past the viewport, nor a large `aligned` one with a kept stretch (then it goes
   // as triangles); else drawn clipped, or dropped.
   bool AddClippedRect(const SDL_Vertex* corners, bool textured, bool aligned);
-  bool AddPrescaledPiece(const clip::Span& x, const clip::Span& y, int texW, int texH, SDL_Color color);
+  // The texels `source` drawn at whole pixels x by y from a kept stretch.
+  bool AddPrescaledPiece(const SDL_Rect& source, const clip::Span& x, const clip::Span& y, SDL_Color color);
   void EmitClamped(const SDL_Vertex* poly, int n);
   void EmitRepeated(const SDL_Vertex* poly, int n);
 
