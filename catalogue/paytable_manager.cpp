@@ -106,18 +106,21 @@ std::vector<std::string> PaytableManager::GetPaytableByName(const std::string& g
   const std::string stored = Data::instance ? Data::instance->LoadFromStashbook(kStoredKeyPrefix + game, "") : "";
   if (stored.empty()) return *defaults;
   std::vector<std::string> cells = Helpers::SplitString(stored, ";");
-  if (cells.size() != defaults->size()) return *defaults;
+  auto refuse = [&](const std::string& why) {
+    engine::Log::Warning(name() + " GetPaytableByName... the stored pay table of " + game + " is not used (" + why +
+                         "); the default table is played");
+    return *defaults;
+  };
+  if (cells.size() != defaults->size())
+    return refuse(std::to_string(cells.size()) + " cells, " + std::to_string(defaults->size()) + " expected");
 
-  // An edit is only used when it keeps the game's wins and pays nothing negative;
-  // a pay that is not a number is mended when it is read.
+  // An edit is only used when it keeps the game's wins and every pay reads as a
+  // whole number from 0 to 2,147,483,647: a damaged text is never half played.
   for (size_t i = 0; i < cells.size(); ++i) {
     const bool nameCell = i % 6 == 0;
     const std::optional<int32_t> pay = nameCell ? std::nullopt : ReadPay(cells[i]);
-    if ((nameCell && cells[i] != (*defaults)[i]) || (pay && *pay < 0)) {
-      engine::Log::Warning(name() + " GetPaytableByName... the stored pay table of " + game + " is not used (cell " +
-                           std::to_string(i) + " = #" + engine::LogText(cells[i]) + "#)");
-      return *defaults;
-    }
+    if ((nameCell && cells[i] != (*defaults)[i]) || (!nameCell && (!pay || *pay < 0)))
+      return refuse("cell " + std::to_string(i) + " = #" + engine::LogText(cells[i]) + "#");
   }
   return cells;
 }

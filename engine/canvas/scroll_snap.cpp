@@ -124,11 +124,7 @@ void ScrollSnap::Update() {
   Place();
   if (offset_ != target_) return;
   settled_ = true;
-  const int page = CurrentPage();
-  if (page != lastSettledPage_) {
-    lastSettledPage_ = page;
-    onPageChange.Invoke(page);
-  }
+  ReportPage(CurrentPage());
 }
 
 void ScrollSnap::OnBeginDrag(PointerEventData& e) {
@@ -156,13 +152,32 @@ void ScrollSnap::OnEndDrag(PointerEventData&) {
   const float moved = offset_ - dragStartOffset_;
   if (page == dragStartPage_ && pageSize_ > 0.0f && std::abs(moved) > pageSize_ * 0.2f) page += moved > 0.0f ? 1 : -1;
   GoToScreen(page);
+  // The page the drag chose is reported inside the drag, before its end, so a
+  // listener can tell the player's turn from a turn by code.
+  ReportPage(TargetPage());
   onDragEnd.Invoke();
 }
 
 void ScrollSnap::OnScroll(PointerEventData& e) {
   if (e.scrollDelta.y == 0.0f || dragging_) return;
-  const int from = settled_ ? CurrentPage() : static_cast<int>(std::lround(target_ / std::max(pageSize_, 1e-3f)));
+  const int from = settled_ ? CurrentPage() : TargetPage();
   GoToScreen(from + (e.scrollDelta.y > 0.0f ? -1 : 1));
+  // One wheel step is one turn by the player: framed like a drag.
+  if (TargetPage() == lastSettledPage_) return;
+  onDragBegin.Invoke();
+  ReportPage(TargetPage());
+  onDragEnd.Invoke();
+}
+
+int ScrollSnap::TargetPage() const {
+  return std::clamp(static_cast<int>(std::lround(target_ / std::max(pageSize_, 1e-3f))), 0,
+                    std::max(0, pageCount() - 1));
+}
+
+void ScrollSnap::ReportPage(int page) {
+  if (page == lastSettledPage_) return;
+  lastSettledPage_ = page;
+  onPageChange.Invoke(page);
 }
 
 }  // namespace engine

@@ -6,9 +6,10 @@
 //
 // Dragging moves the strip; on release it glides to the nearest page (or on to
 // the next one when it was dragged a fifth of a page that way). The wheel
-// steps one page. When the strip settles on a page other than the one it last
-// settled on, onPageChange runs once with the page; the drag events frame a
-// turn by the player.
+// steps one page. onPageChange runs once for every new page: for a turn by the
+// player (a drag, a wheel step) inside that turn, between onDragBegin and
+// onDragEnd, as soon as the page is chosen; for a turn by code (GoToScreen)
+// when the strip settles.
 #include "engine/canvas/canvas_event.h"
 #include "engine/canvas/event_handlers.h"
 #include "engine/canvas/rect_transform.h"
@@ -49,6 +50,8 @@ class ScrollSnap : public Component, public IDragHandler, public IScrollHandler 
  private:
   RectTransform* view() const;
   void Place();
+  int TargetPage() const;
+  void ReportPage(int page);
   float MaxOffset() const;
   float Scale() const;
 

@@ -122,27 +122,40 @@ TEST_F(PaytableManagerTest, StoredEditIsUsedOnlyWhenItFitsTheGame) {
   negative[3 * 6 + 1] = "-9";
   std::vector<std::string> letter = edited;
   letter[3 * 6 + 1] = "x";
+  std::vector<std::string> huge = edited;
+  huge[3 * 6 + 1] = "2147483648";
+  std::vector<std::string> largest = edited;
+  largest[3 * 6 + 1] = "2147483647";
 
   struct Case {
     const char* label;
     std::string stored;
     bool used;
+    int logLines;  // a refused edit says so once
   };
   const Case cases[] = {
-      {"54 cells", Join(edited), true},
-      {"white space around the whole text", "  " + Join(edited) + " \n", true},
-      {"a pay that is not a number (mended on reading)", Join(letter), true},
-      {"53 cells", Join(shortEdit), false},
-      {"55 cells", Join(longEdit), false},
-      {"empty text", "", false},
-      {"white space inside a win name", Join(renamed), false},
-      {"a negative pay", Join(negative), false},
+      {"54 cells", Join(edited), true, 0},
+      {"white space around the whole text", "  " + Join(edited) + " \n", true, 0},
+      {"the largest 32-bit pay", Join(largest), true, 0},
+      {"a pay that is not a number", Join(letter), false, 1},
+      {"a pay past 32 bits", Join(huge), false, 1},
+      {"53 cells", Join(shortEdit), false, 1},
+      {"55 cells", Join(longEdit), false, 1},
+      {"plain text", "garbage", false, 1},
+      {"empty text", "", false, 0},
+      {"white space inside a win name", Join(renamed), false, 1},
+      {"a negative pay", Join(negative), false, 1},
   };
   for (const Case& c : cases) {
     world.store().SetString(kJacksKey, c.stored);
+    const int before = LogLines("is not used");
     const std::vector<std::string> table = manager->GetPaytableByName(kJacks);
     EXPECT_EQ(table.size(), 54u) << c.label;
     EXPECT_EQ(table[4 * 6 + 5], c.used ? "40" : "35") << c.label;
+    if (!c.used) {
+      EXPECT_EQ(table, defaults) << c.label;
+    }
+    EXPECT_EQ(LogLines("is not used") - before, c.logLines) << c.label;
   }
   world.store().DeleteKey(kJacksKey);
   EXPECT_EQ(manager->GetPaytableByName(kJacks), defaults);
@@ -180,10 +193,8 @@ TEST_F(PaytableManagerTest, WinAmounts) {
 }
 
 TEST_F(PaytableManagerTest, UnreadablePayIsMendedFromTheDefaultOnce) {
-  std::vector<std::string> edited = *RawData::GetPaytable(kJacks);
-  edited[3 * 6 + 1] = "nine";  // "Full House" at 1 coin
-  world.store().SetString(kJacksKey, Join(edited));
   StartGame();
+  manager->paytable[3 * 6 + 1] = "nine";  // "Full House" at 1 coin
   stakes->booster = 2;
   stakes->multiplier = 10;
   EXPECT_EQ(manager->GetWinAmount("Full House", 1), 9 * 2 * 10);
@@ -193,7 +204,6 @@ TEST_F(PaytableManagerTest, UnreadablePayIsMendedFromTheDefaultOnce) {
   EXPECT_EQ(manager->paytable[3 * 6 + 1], "9");
   EXPECT_EQ(manager->GetWinAmount(3, 1), 180);
   EXPECT_EQ(LogLines("ERRROR"), 1);
-  EXPECT_EQ(world.store().GetString(kJacksKey, ""), Join(edited)) << "the stored edit keeps its text";
 }
 
 TEST_F(PaytableManagerTest, SetUpRunsOnceInTheFirstFrameWithAView) {

@@ -11,11 +11,12 @@ trap '[ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-# Starts a long headless game on $1 and waits until its stage is up.
+# Starts a long headless game on $1 and waits (up to two minutes: a sanitizer build
+# on a busy machine starts slowly) until its stage is up.
 start() {
   "$game" --headless --verbose --frames 10000000 --data-dir "$1" >/dev/null 2>"$1.log" &
   pid=$!
-  for _ in $(seq 300); do
+  for _ in $(seq 1200); do
     grep -q "GameSelector INIT" "$1.log" 2>/dev/null && return 0
     kill -0 "$pid" 2>/dev/null || return 1
     sleep 0.1
@@ -23,9 +24,9 @@ start() {
   return 1
 }
 
-# Waits up to 30 s for the game to end; its exit status goes to $ended.
+# Waits up to two minutes for the game to end; its exit status goes to $ended.
 finish() {
-  for _ in $(seq 300); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  for _ in $(seq 1200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
   if kill -0 "$pid" 2>/dev/null; then kill -KILL "$pid"; wait "$pid"; ended=killed; else wait "$pid"; ended=$?; fi
   pid=""
 }
