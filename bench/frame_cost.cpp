@@ -156,10 +156,12 @@ void BM_FrameCost(benchmark::State& state) {
       device->RenderFrameIfChanged(game.world.scene());
       constexpr int kFrames = 150;
       int drawn = 0;
+      long pixels = 0;
       const double t0 = CpuMs();
       for (int i = 0; i < kFrames; ++i) {
         game.world.Frame();
         if (device->RenderFrameIfChanged(game.world.scene())) ++drawn;
+        pixels += device->lastFrame().drawnPixels;
       }
       dblMs = (CpuMs() - t0) / kFrames;
       dblDrawn = 100.0 * drawn / kFrames;

@@ -61,23 +61,40 @@ bool DrawCommands::SameAs(const DrawCommands& other) const {
          (indices.empty() || std::memcmp(indices.data(), other.indices.data(), indices.size() * sizeof(int)) == 0);
 }
 
-void DrawCommands::Execute(SDL_Renderer* renderer) const {
+void DrawCommands::Execute(SDL_Renderer* renderer, SDL_Texture* screen, const SDL_Rect* clip) const {
+  bool onScreen = false;
+  SDL_Rect viewport{0, 0, 0, 0};
   for (const Command& c : commands) {
     switch (c.kind) {
-      case Command::Kind::Target: SDL_SetRenderTarget(renderer, c.texture); break;
+      case Command::Kind::Target:
+        onScreen = c.texture == nullptr;
+        SDL_SetRenderTarget(renderer, onScreen ? screen : c.texture);
+        viewport = {0, 0, 0, 0};
+        SDL_RenderSetClipRect(renderer, onScreen ? clip : nullptr);
+        break;
       case Command::Kind::Viewport: {
-        const SDL_Rect rect{c.x, c.y, c.w, c.h};
-        SDL_RenderSetViewport(renderer, c.w > 0 ? &rect : nullptr);
+        viewport = {c.x, c.y, c.w, c.h};
+        SDL_RenderSetViewport(renderer, c.w > 0 ? &viewport : nullptr);
+        // SDL's clip rectangle counts from the viewport's corner.
+        if (onScreen && clip) {
+          const SDL_Rect inViewport{clip->x - viewport.x, clip->y - viewport.y, clip->w, clip->h};
+          SDL_RenderSetClipRect(renderer, &inViewport);
+        }
         break;
       }
       case Command::Kind::Clear:
       case Command::Kind::Fill:
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
-        if (c.kind == Command::Kind::Clear)
-          SDL_RenderClear(renderer);
-        else
+        if (c.kind == Command::Kind::Fill) {
           SDL_RenderFillRect(renderer, nullptr);
+        } else if (onScreen && clip) {
+          // A clear ignores the clip rectangle: only the clipped part is filled.
+          SDL_Rect inViewport{clip->x - viewport.x, clip->y - viewport.y, clip->w, clip->h};
+          SDL_RenderFillRect(renderer, &inViewport);
+        } else {
+          SDL_RenderClear(renderer);
+        }
         break;
       case Command::Kind::Geometry:
         SDL_RenderGeometry(renderer, c.texture, vertices.data() + c.firstVertex, c.vertexCount,
@@ -85,6 +102,52 @@ void DrawCommands::Execute(SDL_Renderer* renderer) const {
         break;
     }
   }
+}
+
+bool DrawCommands::ChangedArea(const DrawCommands& before, SDL_Rect& area) const {
+  if (commands.size() != before.commands.size() || vertices.size() != before.vertices.size() ||
+      indices.size() != before.indices.size() ||
+      (!indices.empty() && std::memcmp(indices.data(), before.indices.data(), indices.size() * sizeof(int)) != 0))
+    return false;
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  bool onScreen = false;
+  int vx = 0, vy = 0;
+  auto take = [&](const SDL_Vertex& v) {
+    x0 = std::min(x0, v.position.x + static_cast<float>(vx));
+    y0 = std::min(y0, v.position.y + static_cast<float>(vy));
+    x1 = std::max(x1, v.position.x + static_cast<float>(vx));
+    y1 = std::max(y1, v.position.y + static_cast<float>(vy));
+  };
+  auto same = [](const SDL_Vertex& a, const SDL_Vertex& b) { return std::memcmp(&a, &b, sizeof(SDL_Vertex)) == 0; };
+  for (size_t k = 0; k < commands.size(); ++k) {
+    const Command& c = commands[k];
+    if (!(c == before.commands[k])) return false;
+    if (c.kind == Command::Kind::Target) onScreen = c.texture == nullptr;
+    if (c.kind == Command::Kind::Viewport) vx = c.x, vy = c.y;
+    if (c.kind != Command::Kind::Geometry) continue;
+    const SDL_Vertex* now = vertices.data() + c.firstVertex;
+    const SDL_Vertex* then = before.vertices.data() + c.firstVertex;
+    if (std::memcmp(now, then, static_cast<size_t>(c.vertexCount) * sizeof(SDL_Vertex)) == 0) continue;
+    // A picture drawn for a camera's texture changes wherever it is shown.
+    if (!onScreen) return false;
+    const int* tri = indices.data() + c.firstIndex;
+    for (int t = 0; t + 2 < c.indexCount; t += 3) {
+      const int a = tri[t], b = tri[t + 1], d = tri[t + 2];
+      if (same(now[a], then[a]) && same(now[b], then[b]) && same(now[d], then[d])) continue;
+      for (int i : {a, b, d}) {
+        take(now[i]);
+        take(then[i]);
+      }
+    }
+  }
+  if (x1 < x0) {
+    area = {0, 0, 0, 0};
+    return true;
+  }
+  // Two pixels more on every side: filtering and rounding reach that far.
+  const int left = static_cast<int>(std::floor(x0)) - 2, top = static_cast<int>(std::floor(y0)) - 2;
+  area = {left, top, static_cast<int>(std::ceil(x1)) + 2 - left, static_cast<int>(std::ceil(y1)) + 2 - top};
+  return true;
 }
 
 // ---------------------------------------------------------------- DrawList
@@ -458,6 +521,7 @@ RenderDevice::RenderDevice(SDL_Renderer* renderer) : renderer_(renderer), presca
 }
 
 RenderDevice::~RenderDevice() {
+  if (keptScreen_) SDL_DestroyTexture(keptScreen_);
   auto& ids = LiveIds();
   ids.erase(std::remove(ids.begin(), ids.end(), id_), ids.end());
   if (current_ == this) current_ = nullptr;
@@ -552,9 +616,30 @@ bool RenderDevice::RenderFrame(Scene& scene, bool onlyIfChanged) {
   AddTarget(composing_, nullptr);
   AddViewport(composing_, nullptr);
 
-  const bool same = onlyIfChanged && !invalidated_ && contentChanges_ == contentChangesShown_ &&
-                    composing_.SameAs(shown_);
-  if (!same) composing_.Execute(renderer_);
+  const bool unchangedTextures = !invalidated_ && contentChanges_ == contentChangesShown_;
+  const bool same = onlyIfChanged && unchangedTextures && composing_.SameAs(shown_);
+  const long screenPixels = static_cast<long>(size.x) * size.y;
+  if (!same) frame_.drawnPixels = screenPixels;
+  if (!same && !onlyIfChanged) {
+    composing_.Execute(renderer_);
+    keptValid_ = false;
+  } else if (!same) {
+    SDL_Texture* kept = KeptScreen(size);
+    SDL_Rect area{0, 0, 0, 0};
+    const bool partial = kept && keptValid_ && unchangedTextures && composing_.ChangedArea(shown_, area) &&
+                         static_cast<long>(area.w) * area.h * 2 < screenPixels;
+    if (partial) frame_.drawnPixels = static_cast<long>(area.w) * area.h;
+    if (!kept) {
+      composing_.Execute(renderer_);
+    } else {
+      if (!partial || area.w > 0) composing_.Execute(renderer_, kept, partial ? &area : nullptr);
+      SDL_SetRenderTarget(renderer_, nullptr);
+      SDL_RenderSetViewport(renderer_, nullptr);
+      SDL_RenderSetClipRect(renderer_, nullptr);
+      SDL_RenderCopy(renderer_, kept, nullptr, nullptr);
+    }
+    keptValid_ = kept != nullptr;
+  }
   prescaled_.EndFrame();
   std::swap(composing_, shown_);
   invalidated_ = false;
@@ -562,6 +647,18 @@ bool RenderDevice::RenderFrame(Scene& scene, bool onlyIfChanged) {
   frame_.skipped = same;
   lastFrame_ = frame_;
   return !same;
+}
+
+SDL_Texture* RenderDevice::KeptScreen(glm::ivec2 size) {
+  if (keptScreen_ && keptSize_ == size) return keptScreen_;
+  if (keptScreen_) SDL_DestroyTexture(keptScreen_);
+  keptValid_ = false;
+  keptSize_ = size;
+  keptScreen_ = size.x > 0 && size.y > 0 ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                                             SDL_TEXTUREACCESS_TARGET, size.x, size.y)
+                                         : nullptr;
+  if (keptScreen_) SDL_SetTextureBlendMode(keptScreen_, SDL_BLENDMODE_NONE);
+  return keptScreen_;
 }
 
 void RenderDevice::RenderCamera(Camera& camera) {

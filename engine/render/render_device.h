@@ -64,7 +64,15 @@ struct DrawCommands {
 
   void Clear();  // keeps the capacity: no allocation per frame
   bool SameAs(const DrawCommands& other) const;
-  void Execute(SDL_Renderer* renderer) const;
+  // Hands the commands to SDL; `screen` stands for the screen (null: the
+  // screen itself). With `clip`, what goes to the screen is drawn only within
+  // that rectangle of it (its pixels, origin top left).
+  void Execute(SDL_Renderer* renderer, SDL_Texture* screen = nullptr, const SDL_Rect* clip = nullptr) const;
+  // The part of the screen that differs from `before` (in screen pixels, a
+  // margin added): false when the two frames differ in more than where their
+  // vertices lie and what colour they have on the screen (other commands, other
+  // textures, a picture drawn differently).
+  bool ChangedArea(const DrawCommands& before, SDL_Rect& area) const;
 };
 
 // What a renderer sees while it draws for one camera.
@@ -152,8 +160,12 @@ class RenderDevice {
   // same vertices, no texture changed since, nothing invalidated) is not handed
   // over again. Returns whether it was; a window presents only then.
   bool RenderFrameIfChanged(Scene& scene) { return RenderFrame(scene, true); }
-  // The next frame is drawn whatever it holds (the window was uncovered or its
-  // pixels were lost).
+  // A changed frame goes onto a kept picture of the screen, only where it
+  // changed, and the picture onto the screen: a blink or a counting label costs
+  // its own few pixels, not the whole screen again.
+  //
+  // The next frame is drawn whatever it holds, and whole (the window was
+  // uncovered or its pixels were lost).
   void Invalidate() { invalidated_ = true; }
   // A texture's pixels on the device changed (an upload, a new render target).
   void NoteContentChange() { ++contentChanges_; }
@@ -173,6 +185,7 @@ class RenderDevice {
     int drawCalls = 0;
     int triangles = 0;
     bool skipped = false;  // the same as the frame before: not handed to SDL
+    long drawnPixels = 0;  // of the screen drawn: all of it, the changed part only, or none
   };
   const Stats& lastFrame() const { return lastFrame_; }
 
@@ -199,6 +212,9 @@ class RenderDevice {
     Renderer* renderer;
   };
   bool RenderFrame(Scene& scene, bool onlyIfChanged);
+  // The kept picture of the screen at the output's size; null when the
+  // renderer cannot draw into textures.
+  SDL_Texture* KeptScreen(glm::ivec2 size);
   void DrawCamera(Camera& camera, SDL_Texture* target, glm::ivec2 targetSize, DrawCommands& out);
 
   SDL_Renderer* renderer_;
@@ -207,6 +223,9 @@ class RenderDevice {
   DrawList list_;
   DrawCommands composing_, shown_, onRequest_;
   bool invalidated_ = true;
+  SDL_Texture* keptScreen_ = nullptr;
+  glm::ivec2 keptSize_{0, 0};
+  bool keptValid_ = false;  // the kept picture holds the frame in shown_
   uint64_t contentChanges_ = 0;
   uint64_t contentChangesShown_ = 0;
   std::vector<Item> items_;
