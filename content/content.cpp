@@ -6,6 +6,7 @@
 #include "content/card_hands.h"
 #include "content/game_button_mould.h"
 #include "content/game_buttons.h"
+#include "content/menu_sprites.h"
 #include "content/scenes.h"
 #include "content/paytable_content.h"
 #include "content/paytable_sprites.h"
@@ -18,6 +19,7 @@ namespace content {
 void RegisterAll() {
   RegisterSounds();
   RegisterStageSprites();
+  RegisterMenuSprites();
   RegisterPaytableSprites();
   RegisterBoosterMoulds();
   RegisterPaytableMoulds();

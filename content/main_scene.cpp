@@ -7,8 +7,8 @@
 #include "content/card_table_objects.h"
 #include "content/fill_camera_view.h"
 #include "content/layers.h"
+#include "content/popups.h"
 #include "content/scenes.h"
-#include "content/selector_keys.h"
 #include "content/stage_sprites.h"
 #include "core/audio_manager.h"
 #include "core/data.h"
@@ -72,10 +72,10 @@ void BuildMainScene(engine::Scene& scene) {
   scene.CreateObject("PaytableManager")->AddComponent<brassmoor::PaytableManager>();
   BuildCardTableObjects(scene);
   scene.CreateObject("BoosterManager")->AddComponent<brassmoor::BoosterManager>();
-  scene.CreateObject("SelectorKeys")->AddComponent<SelectorKeys>();
   scene.CreateObject("AdManager")->AddComponent<brassmoor::AdManager>();
   ConfigureDoubleUpManager(*scene.CreateObject("DoubleUpManager")->AddComponent<brassmoor::DoubleUpManager>());
   game->blendeAll = BuildCover(scene);
+  BuildMenuCanvas(scene);
 
   const bool portrait = brassmoor::Helpers::IsPortrait();
   engine::GameObject* stage = engine::Resources::Instantiate(engine::Resources::Load(portrait ? "Moulds/portrait"

@@ -26,6 +26,19 @@ class VorneData {
   static inline const std::string facebookRatePath = "https://apps.facebook.com/brassmoor-video-poker/";
   static inline const std::string steamRatePath;  // no link
 
+  // Feedback mail and the privacy pages of the stores and ad networks
+  // (placeholders until the edition's own are known; see the README).
+  static inline const std::string feedbackMailAddress = "feedback@brassmoor.example";
+  static inline const std::string privacyAmazonPath = "https://privacy.brassmoor.example/amazon";
+  static inline const std::string privacyGooglePath = "https://privacy.brassmoor.example/google";
+  static inline const std::string privacyVunglePath = "https://privacy.brassmoor.example/vungle";
+  static inline const std::string privacyMicrosoftPath = "https://privacy.brassmoor.example/microsoft";
+  static inline const std::string privacyChartboostPath = "https://privacy.brassmoor.example/chartboost";
+  static inline const std::string privacySteamPath = "https://privacy.brassmoor.example/steam";
+  static inline const std::string privacyKorvoPath = "https://privacy.brassmoor.example/korvo";
+  static inline const std::string privacyApplePath = "https://privacy.brassmoor.example/apple";
+  static inline const std::string privacyAdColonyPath = "https://privacy.brassmoor.example/adcolony";
+
   // Advertising identifiers: opaque texts for the adapters' stand-ins.
   static inline const std::string adMobId_banner_google = "ca-app-pub-0000000000000000/0000000001";
   static inline const std::string adMobId_interstitial_google = "ca-app-pub-0000000000000000/0000000002";

@@ -6,6 +6,7 @@
 #include "engine/app/log.h"
 #include "engine/input/box_collider_2d.h"
 #include "engine/render/camera.h"
+#include "menus/tab_menu.h"
 #include "presentation/enter_exit_stage.h"
 
 namespace brassmoor {
@@ -102,7 +103,7 @@ EnterExitStage* Menus::Show(const std::string& menuName, int state, bool showNow
   if (!menu) return nullptr;
   currentMenu = menu;
   leaving_ = false;
-  // Tab popups are not part of this game's world-space popups yet.
+  if (auto* tabMenu = menu->gameObject().GetComponent<TabMenu>()) tabMenu->Init(menuInfo);
   gameState = state;
   initMenu = true;
   if (EnterExitStage* dim = dimBackground.get()) {

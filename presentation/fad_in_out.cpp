@@ -1,7 +1,7 @@
 #include "presentation/fad_in_out.h"
 
 #include "core/easing.h"
-#include "engine/render/sprite_renderer.h"
+#include "engine/canvas/image.h"
 #include "engine/app/time.h"
 
 namespace brassmoor {
@@ -10,7 +10,7 @@ void FadInOut::Setup(Callback callback, engine::Component* callbackOwner) {
   callBack = std::move(callback);
   callbackOwner_ = callbackOwner;
   ownerGiven_ = callbackOwner != nullptr;
-  image = gameObject().GetComponent<engine::SpriteRenderer>();
+  image = gameObject().GetComponent<engine::Image>();
   if (image) startAlpha = image->color.a;
   gameObject().SetActive(false);
 }
@@ -34,7 +34,7 @@ void FadInOut::Hide() {
 }
 
 void FadInOut::SetAlpha(float alpha) {
-  if (engine::SpriteRenderer* sr = image.get()) sr->color.a = alpha;
+  if (engine::Image* img = image.get()) img->color.a = alpha;
 }
 
 void FadInOut::Update() {

@@ -3,8 +3,9 @@
 // the popups. Its callback hears "onStage" when the image is fully shown and
 // "destoyed" when it has gone.
 //
-// The image is the sprite renderer on the same object (the menu canvas image
-// of the popups is drawn as a sprite here).
+// The image is the canvas image on the same object; stretched over the canvas
+// and left a raycast target, it also takes every tap meant for what lies under
+// the popup.
 #include <functional>
 #include <string>
 
@@ -12,7 +13,7 @@
 #include "engine/scene/ref.h"
 
 namespace engine {
-class SpriteRenderer;
+class Image;
 }
 
 namespace brassmoor {
@@ -22,7 +23,7 @@ class FadInOut : public engine::Component {
   using Callback = std::function<void(const std::string&)>;
 
   float startAlpha = 1.0f;  // the image's full alpha, taken at Setup
-  engine::Ref<engine::SpriteRenderer> image;
+  engine::Ref<engine::Image> image;
   bool isMovingIn = false;
   bool isMovingOut = false;
   Callback callBack;

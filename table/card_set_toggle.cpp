@@ -1,42 +1,66 @@
 #include "table/card_set_toggle.h"
 
-#include "engine/scene/transform.h"
+#include <algorithm>
+
+#include "core/post_man.h"
+#include "engine/canvas/toggle.h"
+#include "engine/canvas/toggle_group.h"
 #include "table/card_manager.h"
 
 namespace brassmoor {
 
 void CardSetToggle::Setup() {
-  CardManager* manager = CardManager::instance.get();
-  if (!manager) return;
-  toggleList.assign(static_cast<size_t>(manager->GetCardsetCount()), nullptr);
-  for (engine::Transform* child : transform().children()) {
-    const std::string& n = child->name();
-    if (!child->gameObject().activeSelf() || n.rfind("Card", 0) != 0) continue;
-    const std::string design = n.rfind("Cardset_", 0) == 0 ? n.substr(8) : n;
-    const int index = manager->GetCardsetIndex(design);
-    // A toggle naming no design of the list is left out.
-    if (index >= 0 && index < static_cast<int>(toggleList.size()))
-      toggleList[static_cast<size_t>(index)] = child->gameObject().GetComponent<Item>();
-  }
+  if (setupDone) return;
+  CardManager* table = CardManager::instance.get();
+  if (!table) return;
   setupDone = true;
+  const int count = table->GetCardsetCount();
+  toggleList.assign(static_cast<size_t>(std::max(count, 0)), {});
+  const std::string prefix = "Cardset_";
+  for (engine::Transform* child : transform().children()) {
+    const std::string& name = child->gameObject().name;
+    if (!child->gameObject().activeSelf() || name.rfind("Card", 0) != 0) continue;
+    const std::string design = name.rfind(prefix, 0) == 0 ? name.substr(prefix.size()) : name;
+    const int index = table->GetCardsetIndex(design);
+    // A toggle whose design the table does not know is left out.
+    if (index < 0 || index >= count) continue;
+    toggleList[static_cast<size_t>(index)] = child->gameObject().GetComponent<engine::Toggle>();
+  }
+  if (PostMan::instance) PostMan::instance->Register(this);
+}
+
+void CardSetToggle::ShowActive(bool notify) {
+  CardManager* table = CardManager::instance.get();
+  const int active = table ? table->GetActiveCardsetIndex() : -1;
+  engine::Toggle* activeToggle = nullptr;
+  for (size_t i = 0; i < toggleList.size(); ++i) {
+    engine::Toggle* t = toggleList[i].get();
+    if (!t) continue;
+    t->SetIsOnWithoutNotify(static_cast<int>(i) == active);
+    if (static_cast<int>(i) == active) activeToggle = t;
+  }
+  auto* group = gameObject().GetComponent<engine::ToggleGroup>();
+  if (notify && group && activeToggle && group->AnyTogglesOn()) group->NotifyToggleOn(activeToggle, true);
 }
 
 void CardSetToggle::OnEnable() {
-  if (!setupDone) Setup();
-  CardManager* manager = CardManager::instance.get();
-  const int active = manager ? manager->GetActiveCardsetIndex() : -1;
-  for (size_t i = 0; i < toggleList.size(); ++i)
-    if (Item* item = toggleList[i].get()) item->isOn = static_cast<int>(i) == active;
+  Setup();
+  ShowActive(true);
 }
 
 void CardSetToggle::OnDisable() {
-  CardManager* manager = CardManager::instance.get();
-  if (!manager) return;
+  CardManager* table = CardManager::instance.get();
+  if (!table || toggleList.empty()) return;
   for (size_t i = 0; i < toggleList.size(); ++i)
-    if (const Item* item = toggleList[i].get(); item && item->isOn) {
-      manager->SetCardsetByIndex(static_cast<int>(i));
+    if (engine::Toggle* t = toggleList[i].get(); t && t->isOn()) {
+      table->SetCardsetByIndex(static_cast<int>(i));  // the design in use again changes nothing
       return;
     }
+}
+
+bool CardSetToggle::OnMessage(const Msg& msg) {
+  if (msg.type == "CancelButtonUp" && msg.info_string == "OptionsMenu") ShowActive(false);
+  return false;
 }
 
 }  // namespace brassmoor

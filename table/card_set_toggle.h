@@ -1,30 +1,32 @@
 #pragma once
-// The card-design choice of the options: one toggle per design among the
-// object's direct children, named "Cardset_" + design name. Enabling shows the
-// design in use; disabling (the menu closing) switches the table to the design
-// whose toggle is on. The toggles themselves are the menus' widgets; here each
-// is a `CardSetToggle::Item` holding its on state.
+// The card-design choice of the options: a toggle group whose direct children
+// are one toggle per design, named "Cardset_" + the design's name. Opened, it
+// shows the design in use; closed, it asks the table for the chosen one (the
+// table switches between rounds). Cancel in the options puts the design in use
+// back first, so a cancelled choice never takes effect.
 #include <vector>
 
-#include "engine/scene/game_object.h"
+#include "core/msg_receiver.h"
 #include "engine/scene/ref.h"
+
+namespace engine {
+class Toggle;
+}
 
 namespace brassmoor {
 
-class CardSetToggle : public engine::Component {
+class CardSetToggle : public MsgReceiver {
  public:
-  // A toggle of the group: the menus set `isOn` when the player picks it.
-  class Item : public engine::Component {
-   public:
-    bool isOn = false;
-  };
-
   bool setupDone = false;
-  std::vector<engine::Ref<Item>> toggleList;
+  std::vector<engine::Ref<engine::Toggle>> toggleList;  // by design index
 
   void Setup();
   void OnEnable() override;
   void OnDisable() override;
+  bool OnMessage(const Msg& msg) override;
+
+ private:
+  void ShowActive(bool notify);
 };
 
 }  // namespace brassmoor

@@ -1,6 +1,7 @@
 #pragma once
-// Facts about the machine that layout and texture sizes depend on. The desktop
-// does not report its graphics memory, so a value is assumed (tests set others).
+// Facts about the machine that layout and texture sizes depend on, and that a
+// feedback mail reports. The desktop does not report its graphics memory, so a
+// value is assumed (tests set others).
 #include <string>
 
 namespace engine {
@@ -17,6 +18,18 @@ class SystemInfo {
   static inline int maxTextureSizeOverride = 0;
   static int maxTextureSize();
   static std::string deviceModel();
+  static std::string deviceTypeName();
+  // The distribution's name and the kernel ("Debian GNU/Linux 12 / Linux 6.1.0").
+  static std::string operatingSystem();
+  // The user's first preferred language ("en_GB"), or "Unknown".
+  static std::string systemLanguage();
+  // The processor's model name, or "Unknown".
+  static std::string processorType();
+  static int processorCount();
+  // Memory in MB.
+  static int systemMemorySize();
+  // The drawing device ("SDL software", "SDL opengl"), or "Unknown".
+  static std::string graphicsDeviceVersion();
 };
 
 }  // namespace engine

@@ -29,7 +29,7 @@
 //   text->alignment = TextAnchor::UpperCenter;
 //   GameObject* ok = canvas::Element(scene, panel, "OkayButton", {160, 56});
 //   ok->AddComponent<Image>();
-//   ok->AddComponent<Button>()->onClick.AddListener([] { ... }, owner);
+//   ok->AddComponent<Button>()->onClick.AddListener([] { ... }, owner);  // owner: who it touches
 //
 // Show it with popup->SetActive(true), hide it with SetActive(false); move or
 // slide it with its RectTransform's anchoredPosition. Layout groups

@@ -17,10 +17,11 @@ class CanvasEvent {
  public:
   using Listener = std::function<void(Args...)>;
 
-  // Returns an id for RemoveListener. With an owner, the listener lives as long as it.
-  int AddListener(Listener fn, Ref<Component> owner = {}) {
-    const bool owned = static_cast<bool>(owner);
-    listeners_.push_back({++lastId_, std::make_shared<Listener>(std::move(fn)), std::move(owner), owned});
+  // Returns an id for RemoveListener. The listener lives as long as its owner
+  // (the component whose state it touches): once the owner is destroyed it is
+  // skipped and dropped, so no listener outlives what it points at.
+  int AddListener(Listener fn, Ref<Component> owner) {
+    listeners_.push_back({++lastId_, std::make_shared<Listener>(std::move(fn)), std::move(owner)});
     return lastId_;
   }
   void RemoveListener(int id) {
@@ -43,7 +44,7 @@ class CanvasEvent {
     const size_t count = listeners_.size();
     for (size_t i = 0; i < count; ++i) {
       if (listeners_[i].removed) continue;
-      if (listeners_[i].owned && !listeners_[i].owner) {
+      if (!listeners_[i].owner) {
         listeners_[i].removed = true;
         continue;
       }
@@ -59,7 +60,6 @@ class CanvasEvent {
     int id;
     std::shared_ptr<Listener> fn;
     Ref<Component> owner;
-    bool owned;
     bool removed = false;
   };
   void Compact() {

@@ -151,7 +151,9 @@ void EventSystem::Keys() {
       ++i;
     }
   }
-  if (Input::RawKey(KeyCode::Tab).down) {
+  if (selected_ && !InsideNavigationRoot(selected_.get())) Select(nullptr, false, false);
+  if (tabNavigation && Input::RawKey(KeyCode::Tab).down) {
+    Input::TakeKey(KeyCode::Tab);
     const bool shift = Input::RawKey(KeyCode::LeftShift).held || Input::RawKey(KeyCode::RightShift).held;
     MoveFocus(shift);
   }
@@ -171,8 +173,21 @@ void EventSystem::Keys() {
   }
 }
 
-void EventSystem::CollectSelectables(std::vector<Selectable*>& out) {
+bool EventSystem::InsideNavigationRoot(const GameObject* object) const {
+  if (!navigationRoot) return true;
+  for (const Transform* t = &object->transform(); t; t = t->parent())
+    if (&t->gameObject() == navigationRoot.get()) return true;
+  return false;
+}
+
+void EventSystem::CollectSelectables(std::vector<Selectable*>& out, const GameObject* root) {
   out.clear();
+  if (root) {
+    if (!root->activeInHierarchy()) return;
+    for (Selectable* s : root->GetComponentsInChildren<Selectable>())
+      if (s->IsInteractable() && s->navigable) out.push_back(s);
+    return;
+  }
   const std::vector<Canvas*>& canvases = Canvas::Active();
   // Bottom canvas first, so the order follows what is drawn.
   for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
@@ -182,7 +197,7 @@ void EventSystem::CollectSelectables(std::vector<Selectable*>& out) {
 }
 
 void EventSystem::MoveFocus(bool backwards) {
-  CollectSelectables(scratch_);
+  CollectSelectables(scratch_, navigationRoot.get());
   if (scratch_.empty()) return;
   const auto it = std::find_if(scratch_.begin(), scratch_.end(),
                                [this](Selectable* s) { return &s->gameObject() == selected_.get(); });

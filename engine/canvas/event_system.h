@@ -28,6 +28,13 @@ class EventSystem : public PointerLayer {
   static inline Ref<EventSystem> instance;  // empty once destroyed
 
   int pixelDragThreshold = 10;
+  // Tab and Shift+Tab move the focus; a popup that uses Tab for itself turns
+  // this off, and the key then reaches the popup untouched.
+  bool tabNavigation = true;
+  // While set (an open popup), the focus moves only among the widgets below
+  // it, and a focus outside it is dropped, so Return and Space never press a
+  // widget under the popup.
+  Ref<GameObject> navigationRoot;
 
   void Awake() override;
   void OnDestroy() override;
@@ -50,8 +57,9 @@ class EventSystem : public PointerLayer {
   bool pressActive() const { return pressActive_; }
   const PointerEventData& pointer() const { return event_; }
 
-  // Tab order: the interactable widgets of the active canvases, in drawing order.
-  static void CollectSelectables(std::vector<Selectable*>& out);
+  // Tab order: the interactable widgets of the active canvases, in drawing
+  // order; below `root` only, when one is given.
+  static void CollectSelectables(std::vector<Selectable*>& out, const GameObject* root = nullptr);
 
  private:
   void Press(glm::vec2 position, GameObject* hit);
@@ -62,6 +70,7 @@ class EventSystem : public PointerLayer {
   void Keys();
   void Select(GameObject* object, bool byUser, bool visible);
   void MoveFocus(bool backwards);
+  bool InsideNavigationRoot(const GameObject* object) const;
 
   PointerEventData event_;
   bool pressActive_ = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/app/log.h"
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/rect_mask.h"
 
@@ -118,7 +119,15 @@ bool RectTransform::ContainsScreenPoint(glm::vec2 screen) const {
 
 Graphic* RectTransform::graphic() const { return graphic_.get(); }
 RectMask2D* RectTransform::mask() const { return mask_.get(); }
-void RectTransform::SetGraphic(Graphic* g) { graphic_ = g; }
+void RectTransform::SetGraphic(Graphic* g) {
+  // One element draws one graphic: a second one is a building mistake, kept
+  // out of the drawing and named in the log rather than silently swapped in.
+  if (g && graphic_ && graphic_.get() != g) {
+    Log::Error("canvas element \"" + gameObject().name + "\" already has a graphic; the second one is not drawn");
+    return;
+  }
+  graphic_ = g;
+}
 void RectTransform::SetMask(RectMask2D* m) { mask_ = m; }
 
 }  // namespace engine

@@ -43,6 +43,8 @@ void Selectable::SetHovered(bool on) {
 }
 
 void Selectable::ApplyTint() {
+  // The graphic may be added after the selectable: look again until found.
+  if (!targetGraphic) targetGraphic = gameObject().GetComponent<Graphic>();
   Graphic* g = targetGraphic.get();
   if (!g) return;
   g->tint = !interactable ? disabledColor : pressed_ ? pressedColor : hovered_ ? highlightedColor : normalColor;

@@ -18,6 +18,12 @@ void Toggle::OnDestroy() {
   if (ToggleGroup* g = group_.get()) g->UnregisterToggle(this);
 }
 
+void Toggle::LateUpdate() {
+  Selectable::LateUpdate();
+  // A check mark assigned after the toggle was made follows its state too.
+  if (graphic.get() != shown_) ShowGraphic();
+}
+
 void Toggle::SetGroup(ToggleGroup* group) {
   if (ToggleGroup* old = group_.get()) old->UnregisterToggle(this);
   group_ = group;
@@ -44,9 +50,12 @@ void Toggle::Flip() {
 }
 
 void Toggle::OnPointerClick(PointerEventData&) { Flip(); }
-void Toggle::OnSubmit() { Flip(); }
+void Toggle::OnSubmit() {
+  if (submitFlips) Flip();
+}
 
 void Toggle::ShowGraphic() {
+  shown_ = graphic.get();
   if (Graphic* g = graphic.get()) g->gameObject().SetActive(isOn_);
 }
 

@@ -13,11 +13,15 @@ class ToggleGroup;
 class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHandler {
  public:
   Ref<Graphic> graphic;  // shown while on
+  // Space/Return on the focused toggle flips it; switches that must change by
+  // click only turn this off.
+  bool submitFlips = true;
   CanvasEvent<bool> onValueChanged;
 
   void Awake() override;
   void OnEnable() override;
   void OnDestroy() override;
+  void LateUpdate() override;
 
   bool isOn() const { return isOn_; }
   void SetIsOn(bool on) { Set(on, true); }
@@ -36,6 +40,7 @@ class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHan
   void ShowGraphic();
   bool isOn_ = false;
   Ref<ToggleGroup> group_;
+  const Graphic* shown_ = nullptr;  // the graphic ShowGraphic last set
 };
 
 }  // namespace engine

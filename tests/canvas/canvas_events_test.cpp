@@ -59,7 +59,7 @@ class CanvasEventsTest : public ::testing::Test {
       GameObject* b = engine::canvas::Element(world.scene(), root, name, {200, 100});
       b->AddComponent<engine::Image>();
       auto* button = b->AddComponent<engine::Button>();
-      button->onClick.AddListener([this, n = std::string(name)] { clicks.push_back(n); });
+      button->onClick.AddListener([this, n = std::string(name)] { clicks.push_back(n); }, button);
     }
   }
 

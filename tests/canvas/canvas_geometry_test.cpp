@@ -86,7 +86,8 @@ TEST_F(CanvasGeometryTest, AMaskClipsDrawingAndHitsToItsRectangle) {
   GameObject* big = engine::canvas::Element(world.scene(), view, "big", {200, 400});
   big->AddComponent<engine::Image>()->color = engine::Color::FromBytes(255, 0, 0);
   int clicks = 0;
-  big->AddComponent<engine::Button>()->onClick.AddListener([&clicks] { ++clicks; });
+  auto* bigButton = big->AddComponent<engine::Button>();
+  bigButton->onClick.AddListener([&clicks] { ++clicks; }, bigButton);
   world.Frame();
   // Inside the view: red. Above it, where the image reaches, the stage's green.
   EXPECT_GT(world.backend().ReadPixel(640, 360).r, 0.9f);

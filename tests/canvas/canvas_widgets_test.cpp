@@ -34,7 +34,7 @@ class CanvasWidgetsTest : public ::testing::Test {
 TEST_F(CanvasWidgetsTest, AToggleGroupKeepsOneOnAndTellsBothThatChanged) {
   std::vector<std::string> heard;
   for (engine::Toggle* t : g.toggles->toggles())
-    t->onValueChanged.AddListener([&heard, n = t->gameObject().name](bool on) { heard.push_back(n + (on ? "+" : "-")); });
+    t->onValueChanged.AddListener([&heard, n = t->gameObject().name](bool on) { heard.push_back(n + (on ? "+" : "-")); }, t);
   driver.Tap("Portrait");
   EXPECT_TRUE(ToggleNamed("Portrait")->isOn());
   EXPECT_FALSE(ToggleNamed("Landscape")->isOn());
@@ -51,7 +51,7 @@ TEST_F(CanvasWidgetsTest, AToggleGroupKeepsOneOnAndTellsBothThatChanged) {
 
 TEST_F(CanvasWidgetsTest, TheSliderTakesWholeNumbersFromCodeAndFromThePointer) {
   std::vector<float> values;
-  g.slider->onValueChanged.AddListener([&values](float v) { values.push_back(v); });
+  g.slider->onValueChanged.AddListener([&values](float v) { values.push_back(v); }, g.slider);
   g.slider->SetValue(3.6f);
   EXPECT_FLOAT_EQ(g.slider->value(), 4.0f);
   g.slider->SetValue(4.2f);  // rounds to the value it has: no change
@@ -69,10 +69,10 @@ TEST_F(CanvasWidgetsTest, TheSliderTakesWholeNumbersFromCodeAndFromThePointer) {
 
 TEST_F(CanvasWidgetsTest, TheStripSettlesOnAPageAndSaysSoOnce) {
   std::vector<int> pages;
-  g.strip->onPageChange.AddListener([&pages](int p) { pages.push_back(p); });
+  g.strip->onPageChange.AddListener([&pages](int p) { pages.push_back(p); }, g.strip);
   int begins = 0, ends = 0;
-  g.strip->onDragBegin.AddListener([&begins] { ++begins; });
-  g.strip->onDragEnd.AddListener([&ends] { ++ends; });
+  g.strip->onDragBegin.AddListener([&begins] { ++begins; }, g.strip);
+  g.strip->onDragEnd.AddListener([&ends] { ++ends; }, g.strip);
   driver.Drag("Strip", {-300.0f, 0.0f});  // 60 % of a page to the left
   world.Seconds(1.0f);
   EXPECT_EQ(g.strip->CurrentPage(), 1);
@@ -92,7 +92,7 @@ TEST_F(CanvasWidgetsTest, TheStripSettlesOnAPageAndSaysSoOnce) {
 
 TEST_F(CanvasWidgetsTest, TheDigitWheelTurnsWithTheWheelAndByDragging) {
   std::vector<int> pages;
-  g.wheel->onPageChange.AddListener([&pages](int p) { pages.push_back(p); });
+  g.wheel->onPageChange.AddListener([&pages](int p) { pages.push_back(p); }, g.wheel);
   driver.Scroll("Wheel", -1.0f);
   world.Seconds(1.0f);
   EXPECT_EQ(g.wheel->CurrentPage(), 1);
@@ -103,7 +103,7 @@ TEST_F(CanvasWidgetsTest, TheDigitWheelTurnsWithTheWheelAndByDragging) {
 
 TEST_F(CanvasWidgetsTest, TheDigitFieldFiltersLimitsAndCommitsOnReturnOnly) {
   std::vector<std::string> ends;
-  g.digits->onEndEdit.AddListener([&ends](const std::string& t) { ends.push_back(t); });
+  g.digits->onEndEdit.AddListener([&ends](const std::string& t) { ends.push_back(t); }, g.digits);
   ASSERT_TRUE(driver.Type("DigitInput", "12a3456"));
   EXPECT_EQ(g.digits->text(), "1234");
   EXPECT_TRUE(g.digits->isFocused());

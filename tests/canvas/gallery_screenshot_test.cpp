@@ -68,7 +68,7 @@ TEST(GalleryInUseTest, ShowsScrollingFocusAndEditing) {
   // Tab commits the field and takes the focus round to the first row, which
   // the column scrolls back into view.
   std::string committed;
-  g.digits->onEndEdit.AddListener([&committed](const std::string& t) { committed = t; });
+  g.digits->onEndEdit.AddListener([&committed](const std::string& t) { committed = t; }, g.digits);
   driver.Key(engine::KeyCode::Tab);
   EXPECT_EQ(committed, "4213");
   ASSERT_NE(engine::EventSystem::instance->focusedObject(), nullptr);

@@ -105,8 +105,9 @@ TEST_F(SelectorKeysTest, TheMouseWheelStepsOneGameANotch) {
 }
 
 TEST_F(SelectorKeysTest, NothingStepsWhileAPopupIsOpen) {
-  brassmoor::PostMan::instance->SendMessage("NewPopupWindow", std::string("OptionsMenu"));
-  world.Frame();
+  brassmoor::PostMan::instance->SendMessage("QuitButtonUp");
+  world.Frames(2);
+  ASSERT_TRUE(spy->Heard("NewPopupWindow"));
   world.backend().Scroll(-2.0f);
   world.TapKey(KeyCode::RightArrow);
   world.Frames(20);

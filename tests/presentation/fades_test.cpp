@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/image.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/text_mesh.h"
 #include "presentation/enter_exit_stage.h"
@@ -20,14 +22,16 @@ class Fade : public ::testing::Test {
   Fade() {
     world.backend().SetFixedStep(0.05);
     world.Frame();
-    engine::GameObject* go = world.scene().CreateObject("dimBackground");
-    image = go->AddComponent<engine::SpriteRenderer>();
+    engine::GameObject* canvas = world.scene().CreateObject("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    engine::GameObject* go = engine::canvas::Element(world.scene(), canvas, "dimBackground");
+    image = go->AddComponent<engine::Image>();
     image->color = {0.0f, 0.0f, 0.0f, 0.6f};
     fade = go->AddComponent<FadInOut>();
     fade->Setup([this](const std::string& t) { heard.push_back(t); });
   }
   testing_support::TestWorld world;
-  engine::SpriteRenderer* image = nullptr;
+  engine::Image* image = nullptr;
   FadInOut* fade = nullptr;
   std::vector<std::string> heard;
 };

@@ -125,7 +125,7 @@ CanvasGallery BuildCanvasGallery(engine::Scene& s, int rows) {
   g.sliderLabel = Label(s, sliderText, "txt_slider", "7", 30.0f, TextAnchor::MiddleLeft, kGold);
   g.slider->onValueChanged.AddListener([label = engine::Ref<engine::Text>(g.sliderLabel)](float v) {
     if (label) label->text = std::to_string(static_cast<int>(v));
-  });
+  }, g.slider);
 
   // Toggle group: three options in a row.
   GameObject* row = engine::canvas::Element(s, panel, "Orientation", {640.0f, 48.0f});
@@ -209,7 +209,7 @@ CanvasGallery BuildCanvasGallery(engine::Scene& s, int rows) {
   for (engine::Button* b : content->GetComponentsInChildren<engine::Button>())
     b->onClick.AddListener([status = engine::Ref<engine::Text>(g.status), name = b->gameObject().name] {
       if (status) status->text = name + " clicked";
-    });
+    }, b);
   return g;
 }
 

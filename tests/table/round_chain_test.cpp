@@ -128,6 +128,7 @@ TEST_F(Chain, EscapeLeavesTheTableOnlyBetweenRounds) {
 
 }  // namespace
 
+#include "engine/canvas/toggle.h"
 #include "table/card_set_toggle.h"
 
 namespace {
@@ -136,17 +137,17 @@ TEST_F(Chain, TheDesignToggleShowsTheDesignInUseAndSwitchesWhenClosed) {
   StartAt(1280, 720);
   engine::GameObject* group = world.scene().CreateObject("cardsetToggles");
   group->SetActive(false);
-  auto* basic = world.scene().CreateObject("Cardset_Basic", &group->transform())->AddComponent<brassmoor::CardSetToggle::Item>();
-  auto* large = world.scene().CreateObject("Cardset_Large", &group->transform())->AddComponent<brassmoor::CardSetToggle::Item>();
+  auto* basic = world.scene().CreateObject("Cardset_Basic", &group->transform())->AddComponent<engine::Toggle>();
+  auto* large = world.scene().CreateObject("Cardset_Large", &group->transform())->AddComponent<engine::Toggle>();
   group->AddComponent<brassmoor::CardSetToggle>();
   group->SetActive(true);
-  EXPECT_TRUE(basic->isOn);
-  EXPECT_FALSE(large->isOn);
+  EXPECT_TRUE(basic->isOn());
+  EXPECT_FALSE(large->isOn());
   group->SetActive(false);  // closed without a change: nothing happens
   EXPECT_TRUE(Table().isCardsetDesignReady);
   group->SetActive(true);
-  basic->isOn = false;
-  large->isOn = true;
+  basic->SetIsOn(false);
+  large->SetIsOn(true);
   group->SetActive(false);
   EXPECT_EQ(Table().activeCardsetName, "Large");
   EXPECT_TRUE(RunUntil([&] { return Table().isCardsetDesignReady; }, 100));
