@@ -8,8 +8,11 @@
 //   dbl_ms            the double-up waiting for a pick, a frame as the window
 //                     runs it (composed, drawn only when it changed)
 //   dbl_drawn_pct     how many of those frames were drawn
+//   dbl_area_pct      how much of the screen they drew, on average
 //   load_worst_ms     the longest frame from the start to the wheel (drawn)
-//   peak_MB           the process's peak memory after loading (VmHWM)
+//   to_table_worst_ms the longest frame from choosing a game to the table (drawn)
+//   peak_MB           the process's peak memory after loading (VmHWM, reset
+//                     at the start of each repetition)
 // Frames are timed in the CPU time of the thread (everything runs on it), which
 // a shared machine disturbs far less than the wall clock.
 // Run with --benchmark_repetitions=3 for medians of three.
@@ -17,6 +20,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -60,6 +64,7 @@ struct Game {
   testing_support::TestWorld world;
   testing_support::MsgSpy* spy = nullptr;
   std::vector<double> frameMs;
+  double toTableWorst = 0.0;
 
   explicit Game(bool drawn) {
     engine::Log::SetQuiet(true);
@@ -89,8 +94,10 @@ struct Game {
     Frame();
   }
   void ToTable(int hands) {
+    frameMs.clear();
     brassmoor::GameSelector::instance->SelectGame(nullptr);
     Until("GameReady", 900);
+    toTableWorst = Worst(frameMs);
     world.Frames(5);
     for (int i = 0; i < 8 && brassmoor::BetManager::instance->GetLines() != hands; ++i) Send("LineAddButtonUp");
     world.Frames(3);
@@ -111,15 +118,17 @@ struct Game {
 void BM_FrameCost(benchmark::State& state) {
   for (auto _ : state) {
     double loadWorst = 0.0, peak = 0.0;
+    std::ofstream("/proc/self/clear_refs") << "5";  // the peak counted afresh
     {
       Game game(true);
       loadWorst = Worst(game.frameMs);
       peak = PeakMB();
     }
-    double rest1 = 0.0;
+    double rest1 = 0.0, toTable = 0.0;
     {
       Game game(true);
       game.ToTable(1);
+      toTable = game.toTableWorst;
       game.Round(3);
       game.frameMs.clear();
       for (int i = 0; i < 60; ++i) game.Frame();
@@ -142,7 +151,7 @@ void BM_FrameCost(benchmark::State& state) {
       game.Round(speed);
       updateWorst = std::max(updateWorst, Worst(game.frameMs));
     }
-    double dblMs = 0.0, dblDrawn = 0.0;
+    double dblMs = 0.0, dblDrawn = 0.0, dblArea = 0.0;
     {
       Game game(false);
       game.ToTable(1);
@@ -165,6 +174,7 @@ void BM_FrameCost(benchmark::State& state) {
       }
       dblMs = (CpuMs() - t0) / kFrames;
       dblDrawn = 100.0 * drawn / kFrames;
+      dblArea = 100.0 * static_cast<double>(pixels) / (static_cast<double>(kFrames) * 1280.0 * 720.0);
     }
     state.counters["rest1_ms"] = rest1;
     state.counters["r0_worst_ms"] = worst[0];
@@ -175,7 +185,9 @@ void BM_FrameCost(benchmark::State& state) {
     state.counters["update_worst_ms"] = updateWorst;
     state.counters["dbl_ms"] = dblMs;
     state.counters["dbl_drawn_pct"] = dblDrawn;
+    state.counters["dbl_area_pct"] = dblArea;
     state.counters["load_worst_ms"] = loadWorst;
+    state.counters["to_table_worst_ms"] = toTable;
     state.counters["peak_MB"] = peak;
   }
 }
