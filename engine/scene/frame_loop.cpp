@@ -17,9 +17,8 @@ bool FrameLoop::RunFrame() {
   const double start = backend_.BeginFrame(Application::targetFrameRate);
   const float dt = lastStart_ < 0.0 ? 0.0f : static_cast<float>(start - lastStart_);
   lastStart_ = start;
-  // A long stall (debugger, window drag, a table built behind the cover) must
-  // not make the game jump ahead: a fade that follows it still shows its frames.
-  Time::deltaTime = dt > kMaxDeltaTime ? kMaxDeltaTime : dt;
+  // A long stall (debugger, window drag) must not make the game jump ahead.
+  Time::deltaTime = dt > 0.25f ? 0.25f : dt;
   Time::time += Time::deltaTime;
   Time::realtimeSinceStartup = static_cast<float>(start);
   ++Time::frameCount;

@@ -18,8 +18,6 @@ class FrameLoop {
   int Run(int maxFrames = -1);
   void Quit();  // OnApplicationQuit, once
   const PointerDispatch& pointer() const { return pointer_; }
-  // The most time one frame counts (seconds): three frames at 30 frames a second.
-  static constexpr float kMaxDeltaTime = 0.1f;
 
  private:
   Scene& scene_;
