@@ -25,7 +25,9 @@
 #include "engine/scene/scene.h"
 #include "engine/storage/settings_store.h"
 #include "engine/text/text_asset.h"
+#include "menus/modal_panel.h"
 #include "platform/analytics_service.h"
+#include "platform/link_opener.h"
 #include "presentation/canvas_dpi_scaler.h"
 #include "presentation/canvas_manager.h"
 #include "presentation/game_selector.h"
@@ -107,10 +109,13 @@ void ResetGame() {
   brassmoor::CanvasManager::instance.reset();
   brassmoor::CanvasDpiScaler::instance.reset();
   brassmoor::SpriteCreateTest::instance.reset();
+  brassmoor::ModalPanel::modalPanel.reset();
   // MyTime keeps its handle to itself and makes a new clock object whenever the
   // old one is gone with its scene.
 
   platform::AnalyticsService::Use(nullptr);
+  // No test hands a link to the desktop: an accepted link goes nowhere.
+  platform::SetLinkHandler([](const std::string&) { return true; });
 }
 
 }  // namespace
