@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/booster_content.h"
+#include "content/coin_content.h"
 #include "content/double_up_content.h"
 #include "content/card_designs.h"
 #include "content/card_hands.h"
@@ -21,6 +22,7 @@ void RegisterAll() {
   RegisterStageSprites();
   RegisterMenuSprites();
   RegisterPaytableSprites();
+  RegisterCoinContent();
   RegisterBoosterMoulds();
   RegisterPaytableMoulds();
   RegisterDoubleUpContent();

@@ -545,7 +545,8 @@ void RenderDevice::DrawCamera(Camera& camera, SDL_Texture* target, glm::ivec2 ta
   AddTarget(out, target);
   auto listeners = [&camera](auto call) {
     for (const auto& c : camera.gameObject().components())
-      if (auto* l = dynamic_cast<CameraListener*>(c.get())) call(*l);
+      if (c->enabled())
+        if (auto* l = dynamic_cast<CameraListener*>(c.get())) call(*l);
   };
   listeners([&](CameraListener& l) { l.OnPreCull(camera); });
 

@@ -19,6 +19,7 @@
 #include "engine/canvas/event_system.h"
 #include "engine/input/input.h"
 #include "engine/input/pointer_layer.h"
+#include "engine/physics2d/physics_2d.h"
 #include "engine/render/render_device.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/sorting_layer.h"
@@ -51,6 +52,7 @@ void ResetEngine() {
   engine::Time::SetWallClock({});
   engine::Input::Reset();
   engine::PointerLayer::active.reset();
+  engine::Physics2D::Reset();
   engine::Random::InitState(0);
 
   engine::Application::ResetQuit();
