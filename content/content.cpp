@@ -7,7 +7,9 @@
 #include "content/card_hands.h"
 #include "content/game_button_mould.h"
 #include "content/game_buttons.h"
+#include "content/help_content.h"
 #include "content/menu_sprites.h"
+#include "content/paytable_editor_content.h"
 #include "content/scenes.h"
 #include "content/paytable_content.h"
 #include "content/paytable_sprites.h"
@@ -26,6 +28,8 @@ void RegisterAll() {
   RegisterBoosterMoulds();
   RegisterPaytableMoulds();
   RegisterDoubleUpContent();
+  RegisterPaytableEditorMoulds();
+  RegisterHelpMoulds();
   RegisterGameButtons();
   RegisterGameButtonMould();
   RegisterCardDesigns();

@@ -26,6 +26,7 @@ constexpr PopupBuilder kPopups[] = {
     BuildQuitMenu,
     BuildOptionsMenu,
     BuildHelpMenu,
+    BuildPaytableMenu,
 };
 
 // The buttons that open the popups, at the top of the screen: the selector's
@@ -55,7 +56,8 @@ void BuildHud(engine::Scene& scene, engine::GameObject* root) {
   hudSwitch->selectorBar = bar("selectorButtons",
                                {button("HelpButton", "Help", "F1", {KeyCode::F1}, 96.0f, 40.0f),
                                 button("OptionsButton", "Options", "O", {KeyCode::O}, 110.0f, 40.0f),
-                                button("PaytableButton", "Pay tables", "P", {KeyCode::P}, 134.0f, 40.0f),
+                                // P itself is the editor popup's own key (content/paytable_menu.cpp).
+                                button("PaytableButton", "Pay tables", "P", {}, 134.0f, 40.0f),
                                 button("UnlimitedCoinsButton", "Coins", "", {}, 84.0f, 40.0f),
                                 button("QuitButton", "Quit", "Esc", {KeyCode::Escape}, 96.0f, 40.0f)},
                                false);

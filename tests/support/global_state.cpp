@@ -26,7 +26,11 @@
 #include "engine/scene/scene.h"
 #include "engine/storage/settings_store.h"
 #include "engine/text/text_asset.h"
+#include "menus/hands_info_table.h"
 #include "menus/modal_panel.h"
+#include "menus/paytable_editor.h"
+#include "menus/paytable_editor_paytable.h"
+#include "menus/ui_help_menu_paytable.h"
 #include "platform/analytics_service.h"
 #include "platform/link_opener.h"
 #include "presentation/canvas_dpi_scaler.h"
@@ -112,6 +116,10 @@ void ResetGame() {
   brassmoor::CanvasDpiScaler::instance.reset();
   brassmoor::SpriteCreateTest::instance.reset();
   brassmoor::ModalPanel::modalPanel.reset();
+  brassmoor::PaytableEditor::instance.reset();
+  brassmoor::PaytableEditorPaytable::instance.reset();
+  brassmoor::UIHelpMenuPaytable::instance.reset();
+  brassmoor::HandsInfoTable::instance.reset();
   // MyTime keeps its handle to itself and makes a new clock object whenever the
   // old one is gone with its scene.
 
