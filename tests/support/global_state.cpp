@@ -30,6 +30,7 @@
 #include "engine/text/text_asset.h"
 #include "menus/hands_info_table.h"
 #include "menus/on_key.h"
+#include "menus/modal_panel.h"
 #include "menus/paytable_editor.h"
 #include "menus/paytable_editor_paytable.h"
 #include "menus/ui_help_menu_paytable.h"
@@ -37,6 +38,7 @@
 #include "platform/build_parameters.h"
 #include "platform/reachability.h"
 #include "platform/test_ad_network.h"
+#include "platform/link_opener.h"
 #include "presentation/canvas_dpi_scaler.h"
 #include "presentation/canvas_manager.h"
 #include "presentation/game_selector.h"
@@ -124,6 +126,7 @@ void ResetGame() {
   brassmoor::CanvasManager::instance.reset();
   brassmoor::CanvasDpiScaler::instance.reset();
   brassmoor::SpriteCreateTest::instance.reset();
+  brassmoor::ModalPanel::modalPanel.reset();
   brassmoor::PaytableEditor::instance.reset();
   brassmoor::PaytableEditorPaytable::instance.reset();
   brassmoor::UIHelpMenuPaytable::instance.reset();
@@ -140,6 +143,8 @@ void ResetGame() {
   platform::TestAdNetwork::Reset();
   platform::Reachability::SetOnline(false);
   platform::BuildParameters::SetReleaseType("Release");
+  // No test hands a link to the desktop: an accepted link goes nowhere.
+  platform::SetLinkHandler([](const std::string&) { return true; });
 }
 
 }  // namespace
