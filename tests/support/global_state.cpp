@@ -27,11 +27,13 @@
 #include "engine/storage/settings_store.h"
 #include "engine/text/text_asset.h"
 #include "menus/hands_info_table.h"
+#include "menus/modal_panel.h"
 #include "menus/paytable_editor.h"
 #include "menus/paytable_editor_paytable.h"
 #include "menus/ui_help_menu_paytable.h"
 #include "platform/analytics_service.h"
 #include "platform/build_parameters.h"
+#include "platform/link_opener.h"
 #include "platform/reachability.h"
 #include "platform/test_ad_network.h"
 #include "presentation/canvas_dpi_scaler.h"
@@ -118,6 +120,7 @@ void ResetGame() {
   brassmoor::CanvasManager::instance.reset();
   brassmoor::CanvasDpiScaler::instance.reset();
   brassmoor::SpriteCreateTest::instance.reset();
+  brassmoor::ModalPanel::modalPanel.reset();
   brassmoor::PaytableEditor::instance.reset();
   brassmoor::PaytableEditorPaytable::instance.reset();
   brassmoor::UIHelpMenuPaytable::instance.reset();
@@ -134,6 +137,8 @@ void ResetGame() {
   platform::TestAdNetwork::Reset();
   platform::Reachability::SetOnline(false);
   platform::BuildParameters::SetReleaseType("Release");
+  // No test hands a link to the desktop: an accepted link goes nowhere.
+  platform::SetLinkHandler([](const std::string&) { return true; });
 }
 
 }  // namespace
