@@ -141,7 +141,7 @@ class SelectorOnly : public brassmoor::MsgReceiver {
 };
 
 void BuildRewardCorner(engine::Scene& scene, engine::Transform* header, glm::vec2 counterPos, TextAnchor anchor,
-                       glm::vec2 buttonPos, bool selectorOnly) {
+                       glm::vec2 /*buttonPos*/, bool selectorOnly) {
   engine::GameObject* reward = build::Object(scene, header, "rewardCounter", {counterPos.x, counterPos.y, 0.0f});
   build::Text(scene, &reward->transform(), "label", "COIN REWARD", {0.0f, 0.3f, 0.0f}, 0.28f, kSoft, anchor, true);
   engine::TextMesh* counter =
@@ -149,19 +149,10 @@ void BuildRewardCorner(engine::Scene& scene, engine::Transform* header, glm::vec
   counter->gameObject().AddComponent<brassmoor::RewardDisplay>()->rewardDisplayType =
       brassmoor::RewardManager::RewardDisplayType::RewardCounterSimple;
 
-  // "+" beside the bank: the unlimited-coins panel.
-  engine::SpriteRenderer* plus = build::Sprite(scene, header, "UnlimitedCoinsButton", StageSprite("buttonBox"),
-                                               {buttonPos.x, buttonPos.y, 0.0f}, Color::White(), 5);
-  plus->transform().localScale = {0.4f, 1.0f, 1.0f};
-  plus->gameObject().AddComponent<engine::BoxCollider2D>()->size = {3.4f, 1.3f};
-  plus->gameObject().AddComponent<brassmoor::MenuButton>();
-  engine::TextMesh* sign = build::Text(scene, &plus->transform(), "txt", "+", {0.0f, 0.05f, -0.1f}, 0.8f, kGold,
-                                       TextAnchor::MiddleCenter, true);
-  sign->transform().localScale = {2.5f, 1.0f, 1.0f};  // undoes the box's narrowing
   if (selectorOnly) {
     // On the header's own object, which stays active on both screens.
     auto* only = header->gameObject().AddComponent<SelectorOnly>();
-    only->parts = {reward, &plus->gameObject()};
+    only->parts = {reward};
   }
 }
 
