@@ -201,6 +201,10 @@ TEST_F(Money, AStrayEndOfARoundEndsNoRoundBeingPlayed) {
     world.Frames(2);
     EXPECT_EQ(Bank().score, bank - 1);
   }
+  // "NotEnoughCoins" opens the coins panel over the table; Escape closes it
+  // (the menu button rests during the round).
+  world.TapKey(KeyCode::Escape);
+  world.Frames(90);
   spy->Clear();
   world.TapKey(KeyCode::Space);
   ASSERT_TRUE(RunUntilHeard("RoundFinished", 300));
