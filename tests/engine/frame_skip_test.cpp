@@ -5,6 +5,7 @@
 // the same as a frame drawn whole.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,24 @@ class FrameSkipTest : public ::testing::Test {
   bool Drawn() {
     world.Frame();
     return device->RenderFrameIfChanged(world.scene());
+  }
+
+  // A screen full of small translucent tiles over the table's green, stretched
+  // (so drawn from kept stretches from their second frame on).
+  std::vector<engine::SpriteRenderer*> Tiles() {
+    camera->backgroundColor = engine::Color::FromBytes(12, 60, 36);
+    auto grain = std::make_shared<engine::Texture>(8, 8);
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 8; ++x) grain->SetPixel(x, y, {x / 7.0f, y / 7.0f, 0.5f, 0.4f + 0.6f * ((x + y) % 3) / 2.0f});
+    grain->Apply();
+    std::vector<engine::SpriteRenderer*> tiles;
+    for (int i = 0; i < 12; ++i) {
+      tiles.push_back(world.scene().CreateObject("tile" + std::to_string(i))->AddComponent<engine::SpriteRenderer>(
+          engine::Sprite::Create(grain, 3.0f)));
+      tiles.back()->transform().localPosition = {-6.0f + static_cast<float>(i % 4) * 4.0f,
+                                                 -4.0f + static_cast<float>(i / 4) * 4.0f, 0};
+    }
+    return tiles;
   }
 
   testing_support::TestWorld world;
@@ -93,16 +112,7 @@ TEST_F(FrameSkipTest, AFrameAlwaysDrawsWhenAskedToWhateverItHolds) {
 // A small blinking sprite over a screen full of others, one moving: frames
 // drawn only where they changed show what a whole frame shows.
 TEST_F(FrameSkipTest, FramesDrawnWhereTheyChangedShowTheWholeFrame) {
-  camera->backgroundColor = engine::Color::FromBytes(12, 60, 36);
-  auto grain = std::make_shared<engine::Texture>(8, 8);
-  for (int y = 0; y < 8; ++y)
-    for (int x = 0; x < 8; ++x) grain->SetPixel(x, y, {x / 7.0f, y / 7.0f, 0.5f, 0.4f + 0.6f * ((x + y) % 3) / 2.0f});
-  grain->Apply();
-  for (int i = 0; i < 12; ++i) {
-    auto* tile = world.scene().CreateObject("tile" + std::to_string(i))->AddComponent<engine::SpriteRenderer>(
-        engine::Sprite::Create(grain, 3.0f));
-    tile->transform().localPosition = {-6.0f + static_cast<float>(i % 4) * 4.0f, -4.0f + static_cast<float>(i / 4) * 4.0f, 0};
-  }
+  Tiles();
   auto readScreen = [&] {
     engine::Rect all{0, 0, 160, 120};
     std::vector<uint32_t> pixels;
@@ -123,6 +133,64 @@ TEST_F(FrameSkipTest, FramesDrawnWhereTheyChangedShowTheWholeFrame) {
     device->Invalidate();
     ASSERT_TRUE(Drawn());  // the kept picture whole again
   }
+}
+
+// Pieces shown, hidden, or drawn from their kept stretch once their tint held
+// for two frames change the frame's list of draws, not only its vertices:
+// such frames too are drawn only where the pieces lie, and show what whole
+// frames show.
+TEST_F(FrameSkipTest, FramesWhoseDrawsChangeAreDrawnWhereThePiecesLie) {
+  const std::vector<engine::SpriteRenderer*> tiles = Tiles();
+  Drawn();  // every texture uploaded (an upload draws a whole frame)
+  sprite->gameObject().SetActive(false);
+  engine::SpriteRenderer* blinking = tiles[5];
+  // What changes before each frame: a tint held for three frames, a piece
+  // hidden and shown again.
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+  };
+  const std::vector<Step> steps = {
+      {"tinted", [&] { blinking->color = {1.0f, 0.6f, 0.6f, 1.0f}; }},
+      {"tint held", [] {}},
+      {"tint held, copy kept", [] {}},
+      {"tinted again", [&] { blinking->color = {0.6f, 1.0f, 0.6f, 1.0f}; }},
+      {"tint held", [] {}},
+      {"hidden", [&] { tiles[9]->gameObject().SetActive(false); }},
+      {"shown", [&] { tiles[9]->gameObject().SetActive(true); }},
+      {"shown over the others", [&] { sprite->gameObject().SetActive(true); }},
+      {"hidden again", [&] { sprite->gameObject().SetActive(false); }},
+  };
+  auto readScreen = [&] {
+    engine::Rect all{0, 0, 160, 120};
+    std::vector<uint32_t> pixels;
+    EXPECT_TRUE(device->ReadPixels(nullptr, all, pixels));
+    return pixels;
+  };
+  // The steps played once drawn where they changed and once drawn whole; the
+  // kept stretches are made in the same frames both times.
+  auto play = [&](bool whole) {
+    blinking->color = engine::Color::White();
+    for (int i = 0; i < 3; ++i) {
+      device->Invalidate();
+      Drawn();
+    }
+    std::vector<std::vector<uint32_t>> shots;
+    for (const Step& step : steps) {
+      step.change();
+      if (whole) device->Invalidate();
+      const bool drawn = Drawn();
+      if (!whole && drawn) {
+        EXPECT_GT(device->lastFrame().drawnPixels, 0) << step.what;
+        EXPECT_LT(device->lastFrame().drawnPixels, 160 * 120 / 4) << step.what;
+      }
+      shots.push_back(readScreen());
+    }
+    return shots;
+  };
+  const auto partial = play(false);
+  const auto whole = play(true);
+  for (size_t i = 0; i < steps.size(); ++i) EXPECT_EQ(partial[i], whole[i]) << steps[i].what;
 }
 
 }  // namespace
