@@ -165,7 +165,18 @@ bool BetManager::OnMessage(const Msg& msg) {
   const std::string& key = msg.type;
   if (key == "RoundFinished" || key == "ExitGame") {
     betIsPayed = false;
+    if (key == "ExitGame") tableReady = false;
     SaveBetData();
+    return false;
+  }
+  if (key == "GameReady") {
+    tableReady = true;
+    return false;
+  }
+  // A new stage (another orientation) or another game brings the table up
+  // again: a deal in between would pay a bet no round plays.
+  if (key == "InitGame" || key == "MenuReady" || key == "OnChangeScreenOrientation" || key == "NewScreenOrientation") {
+    tableReady = false;
     return false;
   }
   if (key == "CardManagerReady") {
@@ -180,7 +191,9 @@ bool BetManager::OnMessage(const Msg& msg) {
   // While the round's bet is paid the bet stands: a second deal takes nothing
   // and starts nothing, and the bet buttons change nothing.
   if (betIsPayed) return false;
-  if (key == "DealButtonUp") PayBet();
+  if (key == "DealButtonUp") {
+    if (tableReady) PayBet();
+  }
   else if (key == "CoinAddButtonUp") UpdateCoins(1);
   else if (key == "CoinSubButtonUp") UpdateCoins(-1);
   else if (key == "LineAddButtonUp") UpdateLines(1);

@@ -28,6 +28,9 @@ class BetManager : public MsgReceiver, public BetValues {
   int coinMultiplierIndex = 0;
   bool betIsPayed = false;
   bool setupDone = false;
+  // The table takes bets: the table has come up ("GameReady"), until the
+  // player leaves it, another game starts or a new stage is built.
+  bool tableReady = false;
 
   void Awake() override;
   void Start() override;

@@ -23,6 +23,7 @@ class Bets : public ::testing::Test {
     bet = world.scene().CreateObject("BetManager")->AddComponent<BetManager>();
     spy = world.scene().CreateObject("spy")->AddComponent<testing_support::MsgSpy>();
     world.Frames(2);
+    Send("GameReady");  // the table is up
     spy->Clear();
   }
   void Send(const std::string& key) {
@@ -86,6 +87,25 @@ TEST_F(Bets, PaysOncePerRoundAndRefusesWhatTheBankCannotPay) {
   EXPECT_EQ(spy->Last("NotEnoughCoins").info_int, 4);
   EXPECT_EQ(spy->Count("BetIsPayed"), 1);
   EXPECT_EQ(data->score, 4);
+}
+
+// A deal while the table is not up (a game coming up, the player leaving, a
+// new stage being built) would pay a bet that no round plays: it takes nothing
+// until the table is ready again.
+TEST_F(Bets, NoBetIsTakenWhileTheTableIsNotUp) {
+  for (const char* notUp : {"InitGame", "ExitGame", "MenuReady", "OnChangeScreenOrientation", "NewScreenOrientation"}) {
+    SCOPED_TRACE(notUp);
+    data->score = 100;
+    spy->Clear();
+    Send(notUp);
+    Send("DealButtonUp");
+    EXPECT_EQ(data->score, 100);
+    EXPECT_EQ(spy->Count("PayBet"), 0);
+    Send("GameReady");
+    Send("DealButtonUp");
+    EXPECT_EQ(spy->Count("PayBet"), 1);
+    Send("RoundFinished");
+  }
 }
 
 TEST_F(Bets, StoredPositionsAreClampedAndTheBookingReadsTheBet) {
