@@ -1,12 +1,15 @@
 #include "content/content.h"
 
 #include "content/booster_content.h"
+#include "content/coin_content.h"
 #include "content/double_up_content.h"
 #include "content/card_designs.h"
 #include "content/card_hands.h"
 #include "content/game_button_mould.h"
 #include "content/game_buttons.h"
+#include "content/help_content.h"
 #include "content/menu_sprites.h"
+#include "content/paytable_editor_content.h"
 #include "content/scenes.h"
 #include "content/paytable_content.h"
 #include "content/paytable_sprites.h"
@@ -21,9 +24,12 @@ void RegisterAll() {
   RegisterStageSprites();
   RegisterMenuSprites();
   RegisterPaytableSprites();
+  RegisterCoinContent();
   RegisterBoosterMoulds();
   RegisterPaytableMoulds();
   RegisterDoubleUpContent();
+  RegisterPaytableEditorMoulds();
+  RegisterHelpMoulds();
   RegisterGameButtons();
   RegisterGameButtonMould();
   RegisterCardDesigns();

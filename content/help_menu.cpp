@@ -2,6 +2,7 @@
 // (added before "About" by the help pages' builder), "About" with the rating,
 // other-games and feedback buttons, and "PrivacyPolicy". Okay (Return) or the
 // close button (Escape) closes it.
+#include "content/help_content.h"
 #include "content/popup_builder.h"
 #include "content/popups.h"
 
@@ -40,7 +41,9 @@ void BuildHelpMenu(engine::Scene& scene, engine::GameObject* menuContainer) {
   popup::Frame f = popup::PopupFrame(
       scene, menuContainer,
       {.name = "HelpMenu", .title = "Help", .size = {1060, 660}, .portraitSize = {680, 1060}, .tabbed = true});
-  popup::Tabs tabs = popup::TabColumn(scene, f, {{"About", "About"}, {"PrivacyPolicy", "Privacy"}});
+  popup::Tabs tabs =
+      popup::TabColumn(scene, f, {{"Paytable", "Hands"}, {"About", "About"}, {"PrivacyPolicy", "Privacy"}});
+  FillHelpPaytablePage(scene, popup::TabPage(scene, tabs, "Paytable"));
   AboutPage(scene, tabs);
   PrivacyPolicyPage(scene, tabs);
   popup::ButtonRow(scene, tabs.footer,

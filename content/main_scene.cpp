@@ -3,6 +3,7 @@
 // fits the window's shape, registered with Data when it starts).
 #include "catalogue/paytable_manager.h"
 #include "content/build_helpers.h"
+#include "content/coin_content.h"
 #include "content/double_up_content.h"
 #include "content/card_table_objects.h"
 #include "content/fill_camera_view.h"
@@ -75,6 +76,7 @@ void BuildMainScene(engine::Scene& scene) {
   scene.CreateObject("AdManager")->AddComponent<brassmoor::AdManager>();
   ConfigureDoubleUpManager(*scene.CreateObject("DoubleUpManager")->AddComponent<brassmoor::DoubleUpManager>());
   game->blendeAll = BuildCover(scene);
+  BuildCoinSpawn(scene);
   BuildMenuCanvas(scene);
 
   const bool portrait = brassmoor::Helpers::IsPortrait();
@@ -98,7 +100,8 @@ void RegisterMainScene() {
                        engine::Resources::LoadSpriteSheet("SpriteSheets/gameButtonsLandscape");
                    },
                    [] { engine::Resources::LoadAllClips("Audio"); },
-                   [] { engine::Resources::LoadSpriteSheet(kDoubleUpSheet); }});
+                   [] { engine::Resources::LoadSpriteSheet(kDoubleUpSheet); },
+                   [] { engine::Resources::LoadSpriteSheet(kGuiSheet); }});
 }
 
 }  // namespace content

@@ -23,6 +23,7 @@ constexpr PopupBuilder kPopups[] = {
     BuildQuitMenu,
     BuildOptionsMenu,
     BuildHelpMenu,
+    BuildPaytableMenu,
 };
 
 }  // namespace

@@ -15,5 +15,6 @@ void BuildMenuCanvas(engine::Scene& scene);
 void BuildQuitMenu(engine::Scene& scene, engine::GameObject* menuContainer);
 void BuildOptionsMenu(engine::Scene& scene, engine::GameObject* menuContainer);
 void BuildHelpMenu(engine::Scene& scene, engine::GameObject* menuContainer);
+void BuildPaytableMenu(engine::Scene& scene, engine::GameObject* menuContainer);
 
 }  // namespace content

@@ -106,6 +106,7 @@ void InputField::OnSelect() {
   editing_ = true;
   typed_ = false;
   justFocused_ = true;
+  focusFrame_ = Time::frameCount;
   original_ = text_;
   anchor_ = 0;
   caret_ = text_.size();
@@ -130,6 +131,12 @@ void InputField::Finish(bool commit) {
   Show();
   if (commit) onEndEdit.Invoke(text_);
   onDeselect.Invoke(text_);
+}
+
+void InputField::SelectAll() {
+  anchor_ = 0;
+  caret_ = text_.size();
+  blinkStart_ = Time::time;
 }
 
 void InputField::DeactivateInputField() {
@@ -238,7 +245,9 @@ void InputField::Update() {
     return;
   }
   const bool shift = Input::RawKey(KeyCode::LeftShift).held || Input::RawKey(KeyCode::RightShift).held;
-  auto down = [](KeyCode k) { return Input::RawKey(k).down; };
+  // The key that gave the focus is not also the one that ends the edit.
+  const bool focusedNow = Time::frameCount == focusFrame_;
+  auto down = [focusedNow](KeyCode k) { return !focusedNow && Input::RawKey(k).down; };
   if (down(KeyCode::Escape)) {
     Input::TakeKey(KeyCode::Escape);
     EndByUser(false);
@@ -250,8 +259,11 @@ void InputField::Update() {
     EndByUser(true);
     return;
   }
-  // Up and Down end the edit and then do what they do elsewhere (the keys stay visible).
-  if (down(KeyCode::UpArrow) || down(KeyCode::DownArrow)) {
+  // Up and Down (and Tab where the event system leaves it alone; Left and Right
+  // with arrowsEndEdit) end the edit and then do what they do elsewhere: the
+  // keys stay visible.
+  if (down(KeyCode::UpArrow) || down(KeyCode::DownArrow) || down(KeyCode::Tab) ||
+      (arrowsEndEdit && (down(KeyCode::LeftArrow) || down(KeyCode::RightArrow)))) {
     EndByUser(true);
     return;
   }

@@ -4,8 +4,10 @@
 // While it has the focus it holds the keyboard: no other key binding fires.
 // Backspace, Delete, the arrows (with Shift to select), Home and End edit, and
 // repeat while held. Return, Tab, Up, Down or a press elsewhere end the edit
-// and commit it (onEndEdit); Escape puts the text back as it was. A focus
-// change made by code commits only when something was typed.
+// and commit it (onEndEdit); with `arrowsEndEdit` Left and Right do too (a
+// field in a grid of cells). Escape puts the text back as it was. A focus
+// change made by code commits only when something was typed. The key that
+// gave the focus (a Return that started the edit) does not end it.
 //
 // `contentType` DigitsOnly takes only 0-9; `characterLimit` (0: none) caps the
 // length in characters. The text shows in `textComponent`; `placeholder` shows
@@ -26,6 +28,7 @@ class InputField : public Selectable, public IPointerClickHandler {
   Ref<Graphic> placeholder;
   ContentType contentType = ContentType::Standard;
   int characterLimit = 0;
+  bool arrowsEndEdit = false;
   Color caretColor = Color::White();
   Color selectionColor = {0.66f, 0.81f, 1.0f, 0.75f};
   float caretBlinkRate = 0.85f;  // blinks per second
@@ -45,6 +48,8 @@ class InputField : public Selectable, public IPointerClickHandler {
   bool isFocused() const { return editing_; }
   void ActivateInputField() { Select(); }
   void DeactivateInputField();
+  // Selects the whole text, the caret at its end (typing replaces it).
+  void SelectAll();
   size_t caretPosition() const { return caret_; }
   // The selected bytes [begin, end); equal when nothing is selected.
   size_t selectionBegin() const { return std::min(caret_, anchor_); }
@@ -73,6 +78,7 @@ class InputField : public Selectable, public IPointerClickHandler {
   bool editing_ = false;
   bool typed_ = false;
   bool justFocused_ = false;
+  int focusFrame_ = -1;
   float blinkStart_ = 0.0f;
   KeyCode repeatKey_ = KeyCode::None;
   float repeatAt_ = 0.0f;

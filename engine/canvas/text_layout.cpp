@@ -144,7 +144,9 @@ void LayoutCanvasText(Font& f, const std::string& s, const TextLayoutSettings& s
         out.glyphs.size() > out.lineInfo.back().first) {
       const size_t from = canBreak ? breakAt : out.glyphs.size();
       if (from > out.lineInfo.back().first || !canBreak) {
-        const float shift = from < out.glyphs.size() ? out.glyphs[from].x - margin : 0.0f;
+        // Breaking right here (the space before ended the line): the new line
+        // starts at the margin too, or every later glyph would break again.
+        const float shift = from < out.glyphs.size() ? out.glyphs[from].x - margin : pen - margin;
         // The width of what stays, without its trailing spaces.
         float width = margin;
         for (size_t g = out.lineInfo.back().first; g < from; ++g)

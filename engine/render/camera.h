@@ -15,7 +15,20 @@
 
 namespace engine {
 
+class Camera;
 class RenderTexture;
+
+// The render phases of a camera, told to the components of its object that
+// take this interface (inherit it beside Component), while they are enabled:
+// before the camera culls, before it draws and after it has drawn. They are
+// told while the frame is composed, before it reaches SDL.
+class CameraListener {
+ public:
+  virtual ~CameraListener() = default;
+  virtual void OnPreCull(Camera& /*camera*/) {}
+  virtual void OnPreRender(Camera& /*camera*/) {}
+  virtual void OnPostRender(Camera& /*camera*/) {}
+};
 
 class Camera : public Component {
  public:

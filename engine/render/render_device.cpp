@@ -80,6 +80,9 @@ void DrawCommands::Execute(SDL_Renderer* renderer) const {
           SDL_RenderFillRect(renderer, nullptr);
         break;
       case Command::Kind::Geometry:
+        // Untextured geometry blends by the draw blend mode, which a fill left
+        // at none: translucent colour quads would cover what lies below.
+        if (!c.texture) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
         SDL_RenderGeometry(renderer, c.texture, vertices.data() + c.firstVertex, c.vertexCount,
                            indices.data() + c.firstIndex, c.indexCount);
         break;
@@ -545,7 +548,8 @@ void RenderDevice::DrawCamera(Camera& camera, SDL_Texture* target, glm::ivec2 ta
   AddTarget(out, target);
   auto listeners = [&camera](auto call) {
     for (const auto& c : camera.gameObject().components())
-      if (auto* l = dynamic_cast<CameraListener*>(c.get())) call(*l);
+      if (c->enabled())
+        if (auto* l = dynamic_cast<CameraListener*>(c.get())) call(*l);
   };
   listeners([&](CameraListener& l) { l.OnPreCull(camera); });
 

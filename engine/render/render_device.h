@@ -115,17 +115,6 @@ class DrawList {
   int triangles_ = 0;
 };
 
-// Draws implemented by camera components: told before culling, before drawing
-// and after drawing (multiple-inherit it on a component of the camera's object).
-// They are told while the frame is composed, before it reaches SDL.
-class CameraListener {
- public:
-  virtual ~CameraListener() = default;
-  virtual void OnPreCull(Camera& /*camera*/) {}
-  virtual void OnPreRender(Camera& /*camera*/) {}
-  virtual void OnPostRender(Camera& /*camera*/) {}
-};
-
 class RenderDevice {
  public:
   explicit RenderDevice(SDL_Renderer* renderer);  // does not own it

@@ -3,6 +3,7 @@
 #include "engine/app/application.h"
 #include "engine/input/input.h"
 #include "engine/app/time.h"
+#include "engine/physics2d/physics_2d.h"
 
 namespace engine {
 
@@ -23,6 +24,9 @@ bool FrameLoop::RunFrame() {
   ++Time::frameCount;
 
   pointer_.Dispatch();
+  // The fixed steps of the 2D bodies come before the updates, which see the
+  // bodies where this frame's time has taken them.
+  Physics2D::Advance(Time::deltaTime);
   scene_.RunUpdate();
   scene_.RunLateUpdate();
   scene_.RunEndOfFrame();

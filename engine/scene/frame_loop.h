@@ -1,5 +1,6 @@
 #pragma once
-// The frame loop: events and input → scene phases → render → destroy queue.
+// The frame loop: events and input → fixed steps of the 2D bodies → scene phases
+// → render → destroy queue.
 #include "engine/app/backend.h"
 #include "engine/input/pointer_dispatch.h"
 #include "engine/scene/scene.h"

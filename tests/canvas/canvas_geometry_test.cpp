@@ -8,6 +8,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/rect_mask.h"
+#include "engine/canvas/text.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
@@ -155,6 +156,24 @@ TEST_F(CanvasGeometryTest, ASlicedImageKeepsItsBordersWhileASimpleOneStretchesTh
   EXPECT_GT(world.backend().ReadPixel(x0 + 20, y0 + 20).g, 0.9f);
   EXPECT_LT(world.backend().ReadPixel(x1 + 20, y0 + 20).g, 0.1f);
   EXPECT_LT(world.backend().ReadPixel(x0 + 2, y0 + 2).g, 0.1f);  // the sliced corner is there too
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CanvasGeometryTest, WrappedWordsStartEachLineAtTheLeftEdge) {
+  // Whatever width the box has, a line breaks only between words (here every
+  // word fits a line), including where a space ends a line exactly at the edge.
+  engine::GameObject* go = engine::canvas::Element(world.scene(), root, "txt", {100.0f, 400.0f});
+  auto* text = go->AddComponent<engine::Text>();
+  text->text = "make a better hand and some more words to wrap";
+  text->fontSize = 20.0f;
+  for (int width = 120; width <= 600; ++width) {
+    engine::RectTransform::Of(*go)->sizeDelta = {static_cast<float>(width), 400.0f};
+    text->ForceMeshUpdate();
+    EXPECT_LE(text->lineCount(), 10) << width << ": one word a line at most";
+  }
 }
 
 }  // namespace

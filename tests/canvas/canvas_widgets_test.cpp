@@ -101,6 +101,27 @@ TEST_F(CanvasWidgetsTest, TheDigitWheelTurnsWithTheWheelAndByDragging) {
   EXPECT_EQ(pages, (std::vector<int>{1, 2}));
 }
 
+TEST_F(CanvasWidgetsTest, APlayersTurnReportsItsPageInsideTheTurn) {
+  // A listener that tells the player's turns from turns by code sees each new
+  // page between the turn's begin and end.
+  std::vector<std::string> events;
+  g.wheel->onDragBegin.AddListener([&events] { events.push_back("begin"); }, g.wheel);
+  g.wheel->onPageChange.AddListener([&events](int p) { events.push_back(std::to_string(p)); }, g.wheel);
+  g.wheel->onDragEnd.AddListener([&events] { events.push_back("end"); }, g.wheel);
+  driver.Drag("Wheel", {0.0f, 170.0f});
+  EXPECT_EQ(events, (std::vector<std::string>{"begin", "1", "end"})) << "reported before the glide";
+  world.Seconds(1.0f);
+  EXPECT_EQ(events.size(), 3u) << "settling says nothing more";
+  events.clear();
+  driver.Scroll("Wheel", -1.0f);
+  EXPECT_EQ(events, (std::vector<std::string>{"begin", "2", "end"})) << "one notch, one framed change";
+  world.Seconds(1.0f);
+  events.clear();
+  g.wheel->GoToScreen(5);
+  world.Seconds(1.0f);
+  EXPECT_EQ(events, std::vector<std::string>{"5"}) << "a turn by code: no frame";
+}
+
 TEST_F(CanvasWidgetsTest, TheDigitFieldFiltersLimitsAndCommitsOnReturnOnly) {
   std::vector<std::string> ends;
   g.digits->onEndEdit.AddListener([&ends](const std::string& t) { ends.push_back(t); }, g.digits);

@@ -19,6 +19,7 @@
 #include "engine/canvas/event_system.h"
 #include "engine/input/input.h"
 #include "engine/input/pointer_layer.h"
+#include "engine/physics2d/physics_2d.h"
 #include "engine/render/render_device.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/sorting_layer.h"
@@ -26,6 +27,10 @@
 #include "engine/storage/settings_store.h"
 #include "engine/text/text_asset.h"
 #include "platform/analytics_service.h"
+#include "menus/hands_info_table.h"
+#include "menus/paytable_editor.h"
+#include "menus/paytable_editor_paytable.h"
+#include "menus/ui_help_menu_paytable.h"
 #include "presentation/canvas_dpi_scaler.h"
 #include "presentation/canvas_manager.h"
 #include "presentation/game_selector.h"
@@ -49,6 +54,7 @@ void ResetEngine() {
   engine::Time::SetWallClock({});
   engine::Input::Reset();
   engine::PointerLayer::active.reset();
+  engine::Physics2D::Reset();
   engine::Random::InitState(0);
 
   engine::Application::ResetQuit();
@@ -107,6 +113,10 @@ void ResetGame() {
   brassmoor::CanvasManager::instance.reset();
   brassmoor::CanvasDpiScaler::instance.reset();
   brassmoor::SpriteCreateTest::instance.reset();
+  brassmoor::PaytableEditor::instance.reset();
+  brassmoor::PaytableEditorPaytable::instance.reset();
+  brassmoor::UIHelpMenuPaytable::instance.reset();
+  brassmoor::HandsInfoTable::instance.reset();
   // MyTime keeps its handle to itself and makes a new clock object whenever the
   // old one is gone with its scene.
 
