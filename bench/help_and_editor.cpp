@@ -3,10 +3,13 @@
 // most wins (13 lines of example hands), from the request to the popup standing;
 // "worst_ms" is its slowest frame. BM_EditorWheelDrag: a drag of a digit wheel in
 // the editor, from the press to the wheel at rest; "worst_ms" is its slowest frame.
+// "worst_cpu_ms" is the slowest frame in CPU time of this thread, which a busy
+// machine does not inflate the way it does the wall clock.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <string>
 
 #include "bench/headless_game.h"
@@ -35,10 +38,17 @@ struct Game : bench_support::HeadlessGame {
   // One frame, timed; the slowest so far kept.
   void Timed() {
     const auto t0 = Clock::now();
+    const double c0 = ThreadCpuMs();
     loop.RunFrame();
     worst = std::max(worst, std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+    worstCpu = std::max(worstCpu, ThreadCpuMs() - c0);
   }
-  double worst = 0.0;
+  static double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+  }
+  double worst = 0.0, worstCpu = 0.0;
 };
 
 void Post(const std::string& key) {
@@ -65,6 +75,7 @@ void BM_HelpOpenMostLines(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.counters["worst_ms"] = game.worst;
+  state.counters["worst_cpu_ms"] = game.worstCpu;
 }
 
 void BM_EditorWheelDrag(benchmark::State& state) {
@@ -93,6 +104,7 @@ void BM_EditorWheelDrag(benchmark::State& state) {
     direction = -direction;
   }
   state.counters["worst_ms"] = game.worst;
+  state.counters["worst_cpu_ms"] = game.worstCpu;
 }
 
 }  // namespace

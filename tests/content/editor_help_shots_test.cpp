@@ -67,6 +67,26 @@ TEST_P(EditorAndHelp, EditorWithASelectedCell) {
   Close();
 }
 
+TEST_P(EditorAndHelp, EscapeFirstRevertsATypedCellThenCloses) {
+  StartAt(width(), height(), "Jacks Or Better");
+  Open("PaytableButtonUp");
+  brassmoor::PaytableEditor* editor = brassmoor::PaytableEditor::instance.get();
+  ASSERT_NE(editor, nullptr);
+  engine::InputField& cell = *editor->paytable->paytableRowArray[0]->coinValues->txtArray_input[0];
+  world.TapKey(engine::KeyCode::Return);  // starts typing in the selected cell
+  ASSERT_TRUE(cell.isFocused());
+  world.backend().TypeText("5");
+  world.Frame();
+  spy->Clear();
+  world.TapKey(engine::KeyCode::Escape);
+  world.Frames(5);
+  EXPECT_FALSE(cell.isFocused());
+  EXPECT_EQ(cell.text(), "250");
+  EXPECT_FALSE(spy->Heard("CloseMenu")) << "the first Escape belongs to the cell";
+  world.TapKey(engine::KeyCode::Escape);
+  EXPECT_TRUE(RunUntilHeard("PopupWindowClosed", 200));
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, EditorAndHelp, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "portrait" : "landscape"; });
 
