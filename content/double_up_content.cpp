@@ -12,6 +12,7 @@
 #include "content/stage_sprites.h"
 #include "core/helpers.h"
 #include "engine/app/resources.h"
+#include "engine/canvas/event_system.h"
 #include "engine/input/box_collider_2d.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -303,7 +304,10 @@ void DoubleUpKeys::Update() {
   using engine::Input;
   using engine::KeyCode;
   brassmoor::DoubleUpManager* manager = brassmoor::DoubleUpManager::instance.get();
-  if (!manager || !manager->isOpen() || !manager->menu || !manager->menu->activeInHierarchy()) {
+  // A canvas popup over the gamble (help, options) has the keys meanwhile.
+  const engine::EventSystem* canvas = engine::EventSystem::instance.get();
+  if (!manager || !manager->isOpen() || !manager->menu || !manager->menu->activeInHierarchy() ||
+      (canvas && canvas->navigationRoot)) {
     escapeTarget_.reset();
     return;
   }

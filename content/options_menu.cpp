@@ -31,7 +31,7 @@ void GamePage(engine::Scene& scene, const popup::Tabs& tabs) {
       {"SoundFx", "Sound effects"},
       {"CoinFx", "Coin shower on wins"},
       {"MaxIsStart", "Max bet deals at once"},
-      {"Mirror", "Mirrored table (buttons on the left)"},
+      {"Mirror", "Mirrored layout"},
       {"HourlyReward", "Hourly coin reward"},
       {"PersonalizedAds", "Personalised ads"},
   };

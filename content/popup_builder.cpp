@@ -175,7 +175,7 @@ brassmoor::UIMenuButton* LabelledButton(engine::Scene& scene, GameObject* parent
   Box(go, "menuBox", spec.isDefault ? colors::kButtonDefault : colors::kButton);
   go->AddComponent<engine::Button>();
   Preferred(go, spec.size.x, spec.size.y);
-  engine::Text* label = TextIn(scene, go, "txt", Caption(spec.caption, spec.keyHint, spec.isDefault), 26.0f,
+  engine::Text* label = TextIn(scene, go, "txt", Caption(spec.caption, spec.keyHint, spec.isDefault), spec.fontSize,
                                TextAnchor::MiddleCenter, spec.isDefault ? colors::kButtonDefaultInk : colors::kInk);
   label->wordWrap = false;
   auto* button = go->AddComponent<brassmoor::UIMenuButton>();

@@ -77,6 +77,7 @@ struct ButtonSpec {
   std::string keyHint = {};                // shown after the caption ("Esc", "Return")
   bool isDefault = false;  // the popup's default button: drawn in gold
   glm::vec2 size{220.0f, 56.0f};
+  float fontSize = 26.0f;
 };
 // A labelled button (engine-button mode of UIMenuButton). In a layout group it
 // takes its preferred size from `size`.

@@ -114,8 +114,6 @@ bool Data::OnMessage(const Msg& msg) {
     RegisterGameContainer(nullptr);
   } else if (key == "MenuReady") {
     if (msg.info_bool) CheckVersionChanges();
-  } else if (key == "OptionsButtonUp") {
-    SetOptions(OPEN_MENU);
   } else if (key == "OptionChange") {
     SetOptions(CHANGE, msg.info_string, msg.info_bool);
   } else if (key == "CancelButtonUp") {
@@ -129,6 +127,9 @@ bool Data::OnMessage(const Msg& msg) {
     SaveAndFlush();
     SetSeed();
   } else if (key == "WaitForDraw" || key == "NewPopupWindow" || key == "LoadMenu" || key == "ExitMenu") {
+    // The options are remembered as the options popup opens, whichever button
+    // opened it, so Cancel rolls back to what was set before it.
+    if (key == "NewPopupWindow" && msg.info_string == "OptionsMenu") SetOptions(OPEN_MENU);
     SaveAndFlush();
   } else if (key == "VideoFinished" || key == "VideoDismissed") {
     if (AnalyticsManager::instance) AnalyticsManager::instance->SetAnalytics("VideoFinished", key == "VideoFinished");

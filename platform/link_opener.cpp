@@ -21,11 +21,21 @@ bool IsOpenableLink(const std::string& url) {
   return scheme && clean;
 }
 
+namespace {
+LinkHandler& Handler() {
+  static LinkHandler handler;
+  return handler;
+}
+}  // namespace
+
+void SetLinkHandler(LinkHandler handler) { Handler() = std::move(handler); }
+
 bool OpenURL(const std::string& url) {
   if (!IsOpenableLink(url)) {
     engine::Log::Warning("link refused: only http, https and mailto links are opened");
     return false;
   }
+  if (Handler()) return Handler()(url);
   pid_t pid = 0;
   std::string program = "xdg-open";
   char* argv[] = {program.data(), const_cast<char*>(url.c_str()), nullptr};

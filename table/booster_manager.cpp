@@ -224,7 +224,7 @@ bool BoosterManager::OnMessage(const Msg& msg) {
       SetActiveBoosterIndex(index);
     else
       engine::Log::Warning(name() + " BoosterToggleUp... not a booster: " + msg.info_string);
-  } else if (key == "OptionsButtonUp" || (key == "NewPopupWindow" && msg.info_string == "OptionsMenu")) {
+  } else if (key == "NewPopupWindow" && msg.info_string == "OptionsMenu") {
     beforeOptionOpen_activeBoosterIndex = activeBoosterIndex;
     beforeOptionOpen_isOn = isOn;
   } else if (key == "CancelButtonUp" && msg.info_string == "OptionsMenu") {

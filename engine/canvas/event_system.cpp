@@ -165,7 +165,10 @@ void EventSystem::Keys() {
     if (!Input::RawKey(k).down) continue;
     GameObject* owner = nullptr;
     auto* selectable = FindHandler<Selectable>(focused);
-    if (!FindHandler<ISubmitHandler>(focused, &owner) || (selectable && !selectable->IsInteractable())) continue;
+    // A widget left out of the keyboard's order (a click-only switch) does not
+    // take Return or Space either: they go on to the popup's own keys.
+    if (!FindHandler<ISubmitHandler>(focused, &owner) || (selectable && (!selectable->IsInteractable() || !selectable->navigable)))
+      continue;
     Input::TakeKey(k);
     if (std::find(heldForWidget_.begin(), heldForWidget_.end(), k) == heldForWidget_.end()) heldForWidget_.push_back(k);
     Execute<ISubmitHandler>(owner, [](ISubmitHandler& h) { h.OnSubmit(); });

@@ -10,7 +10,8 @@
 // the nearest scroll handler under the pointer.
 //
 // Keyboard: Tab and Shift+Tab move a visible focus among the interactable
-// widgets of the active canvases; Space and Return press the focused one. A
+// widgets of the active canvases; Space and Return press the focused one (one
+// left out of the Tab order lets them pass). A
 // focused text field holds the keyboard (no other key binding fires) until it
 // lets go. A press on a widget focuses it; a press elsewhere drops the focus.
 #include <vector>

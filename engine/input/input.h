@@ -22,6 +22,7 @@ enum class KeyCode {
   UpArrow, DownArrow, LeftArrow, RightArrow,
   Return, KeypadEnter, Escape, Space, Tab, Backspace, Delete, Home, End,
   LeftShift, RightShift,
+  F1,
   Count  // not a key: the number of codes
 };
 

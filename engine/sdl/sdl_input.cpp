@@ -46,6 +46,7 @@ KeyCode KeyOf(SDL_Keycode sym) {
     case SDLK_ESCAPE: return KeyCode::Escape;
     case SDLK_SPACE: return KeyCode::Space;
     case SDLK_TAB: return KeyCode::Tab;
+    case SDLK_F1: return KeyCode::F1;
     case SDLK_BACKSPACE: return KeyCode::Backspace;
     case SDLK_DELETE: return KeyCode::Delete;
     case SDLK_HOME: return KeyCode::Home;

@@ -112,7 +112,7 @@ TEST(DataStart, NegativeOrUnreadableBankFallsBackToTheDefault) {
 
 TEST_F(DataTest, OptionsMenuCancelRollsBackToTheSnapshot) {
   Start();
-  Send("OptionsButtonUp");
+  Send("NewPopupWindow", "OptionsMenu");  // the options popup opens
   spy->Clear();
   Send("OptionChange", "Mirror", true);
   EXPECT_TRUE(data->GetOption("Mirror"));

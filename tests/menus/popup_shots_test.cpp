@@ -50,12 +50,25 @@ TEST_P(PopupShots, EveryPopupOnTheSelector) {
   spy = world.scene().CreateObject("spy")->AddComponent<testing_support::MsgSpy>();
   ASSERT_TRUE(RunUntilHeard("MenuReady", 400));
   world.Frames(30);
+  Save("Selector");
   for (const char* key : {"QuitButtonUp", "OptionsButtonUp", "HelpButtonUp"}) {
     spy->Clear();
     Open(key);
     Save(std::string(key).substr(0, std::string(key).size() - 8));
     Close();
   }
+}
+
+TEST_P(PopupShots, TheTablesButtonsAndHelpOverTheTable) {
+  const Shape s = GetParam();
+  if (s.dpi > 0.0f) engine::Screen::SetDpi(s.dpi);
+  world.EnableRendering();
+  StartAt(s.width, s.height);
+  world.Frames(10);
+  Save("Table");
+  Open("HelpButtonUp");
+  Save("TableHelp");
+  Close();
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, PopupShots,

@@ -26,11 +26,13 @@
 #include "engine/scene/scene.h"
 #include "engine/storage/settings_store.h"
 #include "engine/text/text_asset.h"
-#include "platform/analytics_service.h"
 #include "menus/hands_info_table.h"
+#include "menus/modal_panel.h"
 #include "menus/paytable_editor.h"
 #include "menus/paytable_editor_paytable.h"
 #include "menus/ui_help_menu_paytable.h"
+#include "platform/analytics_service.h"
+#include "platform/link_opener.h"
 #include "presentation/canvas_dpi_scaler.h"
 #include "presentation/canvas_manager.h"
 #include "presentation/game_selector.h"
@@ -113,6 +115,7 @@ void ResetGame() {
   brassmoor::CanvasManager::instance.reset();
   brassmoor::CanvasDpiScaler::instance.reset();
   brassmoor::SpriteCreateTest::instance.reset();
+  brassmoor::ModalPanel::modalPanel.reset();
   brassmoor::PaytableEditor::instance.reset();
   brassmoor::PaytableEditorPaytable::instance.reset();
   brassmoor::UIHelpMenuPaytable::instance.reset();
@@ -121,6 +124,8 @@ void ResetGame() {
   // old one is gone with its scene.
 
   platform::AnalyticsService::Use(nullptr);
+  // No test hands a link to the desktop: an accepted link goes nowhere.
+  platform::SetLinkHandler([](const std::string&) { return true; });
 }
 
 }  // namespace

@@ -156,7 +156,7 @@ TEST_F(BoosterTest, ButtonIsFrozenDuringTheRound) {
 
 TEST_F(BoosterTest, CancellingTheOptionsRestoresTheBooster) {
   Tap();  // off
-  Send("OptionsButtonUp");
+  Send("NewPopupWindow", "OptionsMenu");  // the options popup opens
   Send("BoosterToggleUp", "10");
   manager->SetOn(true, true);  // the options' booster choice switches it on
   EXPECT_EQ(manager->GetBoosterValue(), 10);
@@ -168,7 +168,7 @@ TEST_F(BoosterTest, CancellingTheOptionsRestoresTheBooster) {
   EXPECT_EQ(manager->GetActiveBoosterIndex(), 0);
 
   // Confirming keeps the choice.
-  Send("OptionsButtonUp");
+  Send("NewPopupWindow", "OptionsMenu");  // the options popup opens
   Send("BoosterToggleUp", "10");
   Send("OkayButtonUp", "OptionsMenu");
   EXPECT_EQ(manager->boosterValue, 10);

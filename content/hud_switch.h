@@ -1,0 +1,38 @@
+#pragma once
+// Shows the canvas's button bar of the screen the player is on: the selector's
+// on the game wheel, the table's at the table, neither while the cover is up
+// between them; and puts each bar at its place for the window's shape, where
+// that screen's stage leaves room.
+#include <glm/glm.hpp>
+
+#include "engine/scene/game_object.h"
+#include "engine/scene/ref.h"
+
+namespace content {
+
+class HudSwitch : public engine::Component {
+ public:
+  // Where a bar stands: its pivot at `anchor` on the canvas, moved by `offset`
+  // canvas units and by `heightShare` of the canvas's height (the stage grows
+  // with the window's height, the canvas's units do not).
+  struct Place {
+    glm::vec2 anchor;
+    glm::vec2 pivot;
+    float offsetX;
+    float heightShare;
+  };
+  engine::Ref<engine::GameObject> selectorBar;
+  engine::Ref<engine::GameObject> tableBar;
+  // Between the selector's wheel and its hint line; between its header and its title.
+  Place selectorLandscape{{0.5f, 0.0f}, {0.5f, 0.5f}, 0.0f, 0.14f};
+  Place selectorPortrait{{0.5f, 1.0f}, {0.5f, 0.5f}, 0.0f, -0.135f};
+  // Under the bank, beside the pay tables; between the header and the first row.
+  Place tableLandscape{{1.0f, 1.0f}, {1.0f, 1.0f}, -24.0f, -0.164f};
+  Place tablePortrait{{0.5f, 1.0f}, {0.5f, 1.0f}, 0.0f, -0.095f};
+
+  void Start() override { Show(); }
+  void LateUpdate() override { Show(); }
+  void Show();
+};
+
+}  // namespace content
