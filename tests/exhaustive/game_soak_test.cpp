@@ -48,7 +48,7 @@ constexpr KeyCode kKeys[] = {
     KeyCode::Alpha2,    KeyCode::Alpha3,     KeyCode::Alpha4,    KeyCode::Alpha5,      KeyCode::H,
     KeyCode::D,         KeyCode::C,          KeyCode::UpArrow,   KeyCode::DownArrow,   KeyCode::LeftArrow,
     KeyCode::RightArrow, KeyCode::RightArrow, KeyCode::M,        KeyCode::S,           KeyCode::B,
-    KeyCode::X,         KeyCode::Escape,     KeyCode::Tab,       KeyCode::O,
+    KeyCode::X,         KeyCode::Escape,     KeyCode::Tab,       KeyCode::F1,         KeyCode::O,
     KeyCode::P,         KeyCode::Backspace,  KeyCode::Alpha0,    KeyCode::Alpha9,      KeyCode::Q};
 
 class GameSoak : public testing_support::RestartWorld {
