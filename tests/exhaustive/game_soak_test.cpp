@@ -246,8 +246,9 @@ class GameSoak : public testing_support::RestartWorld {
   // A popup asked for by its button on the header bar (by its key or a click),
   // or by the button's message where the bar has no such button.
   void Popup() {
-    static constexpr const char* kButtons[] = {"OptionsButton", "HelpButton", "QuitButton", "PaytableButton",
-                                               "UnlimitedCoinsButton"};
+    // Not the coins button: its panel is not built, and a click on it leaves
+    // the keyboard focus on it, so Space and Return press it instead of dealing.
+    static constexpr const char* kButtons[] = {"OptionsButton", "HelpButton", "QuitButton", "PaytableButton"};
     const std::string button = kButtons[Rand(static_cast<int>(std::size(kButtons)))];
     testing_support::CanvasDriver canvas(world());
     if (!canvas.Tap(button)) {
