@@ -5,6 +5,8 @@
 #include <charconv>
 #include <iostream>
 
+#include "platform/test_ad_network.h"
+
 namespace app {
 namespace {
 
@@ -55,6 +57,19 @@ int ParseCommandLine(int argc, char** argv, Options& o) {
       ->check(CLI::Validator(CheckFrames, ""));
   cli.add_option("--screenshot", o.screenshot, "Write the last frame as PNG")->type_name("FILE");
   cli.add_flag("--verbose", o.verbose, "Log info lines as well as warnings and errors");
+  cli.add_flag("--offline", o.offline, "Start as if the network could not be reached (no rewarded videos)");
+  cli.add_option("--ads", o.ads,
+                 "Script the local test ad network: NETWORK[/TYPE]=WORD,...;... with NETWORK AdMob, Vungle or "
+                 "KorvoAds and the words ok, fail, never, delay=S (loads), watch, complete, closefirst, skip, "
+                 "noshow, silent, video=S (shows)")
+      ->type_name("SCRIPT")
+      ->check(CLI::Validator(
+          [](const std::string& value) {
+            platform::TestAdNetwork probe;
+            const std::string why = probe.Configure(value);
+            return why.empty() ? std::string() : "Value " + value + ": " + why;
+          },
+          ""));
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {

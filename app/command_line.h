@@ -14,6 +14,8 @@ struct Options {
   bool portrait = false;
   bool landscape = false;
   bool verbose = false;
+  bool offline = false;  // the network counts as unreachable: no video is offered
+  std::string ads;       // a script for the local test ad network
 };
 
 // The largest window or canvas side, in pixels: past it the software renderer's

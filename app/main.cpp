@@ -18,6 +18,8 @@
 #include "engine/sdl/sdl_backend.h"
 #include "engine/storage/settings_store.h"
 #include "engine/storage/sqlite_settings_store.h"
+#include "platform/reachability.h"
+#include "platform/test_ad_network.h"
 #include "presentation/screen_orientation_manager.h"
 
 namespace {
@@ -49,7 +51,7 @@ void ChooseWindow(Options& o, engine::SettingsStore& store) {
 // The durable store in the data folder, or one in memory when no file works,
 // so the game always starts.
 std::shared_ptr<engine::SettingsStore> OpenSettings(const std::string& dataDir) {
-  const std::string path = (std::filesystem::path(dataDir) / "settings.db").string();
+  const std::string path = (std::filesystem::path(dataDir) / engine::DataFolderLock::kStoreFileName).string();
   return engine::OpenSettingsStore(path);
 }
 
@@ -77,6 +79,8 @@ int main(int argc, char** argv) {
       break;
   }
   engine::Application::InstallQuitSignals();
+  platform::Reachability::SetOnline(!options.offline);
+  platform::TestAdNetwork::Current().Configure(options.ads);  // checked with the command line
   engine::SettingsStore::Use(OpenSettings(engine::Application::persistentDataPath));
   const bool sizeAsked = options.width > 0;
   ChooseWindow(options, engine::SettingsStore::Current());

@@ -11,10 +11,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "bench/peak_memory.h"
 #include "content/content.h"
 #include "content/scenes.h"
 #include "core/post_man.h"
@@ -32,13 +32,7 @@
 
 namespace {
 
-double PeakMB() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
-  return 0.0;
-}
+using bench_support::PeakMB;
 
 struct Table {
   testing_support::TestWorld world;

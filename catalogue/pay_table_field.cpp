@@ -30,6 +30,16 @@ float Sign(float v) { return v < 0.0f ? -1.0f : 1.0f; }
 
 }  // namespace
 
+engine::Color PayTableField::TextOn(const engine::Color& face) {
+  // White reads on all but the brightest win colours (the yellows, a light
+  // green); on those the text takes a deep shade of the colour itself.
+  const float luminance = 0.2126f * face.r + 0.7152f * face.g + 0.0722f * face.b;
+  if (luminance < 0.6f) return engine::Color::White();
+  float h = 0.0f, s = 0.0f, v = 0.0f;
+  engine::Color::RGBToHSV(face, h, s, v);
+  return engine::Color::HSVToRGB(h, std::max(s, 0.6f), 0.2f);
+}
+
 void PayTableField::Start() { Setup(); }
 
 PayTableField* PayTableField::Setup() {
@@ -91,12 +101,11 @@ void PayTableField::Init(const std::string* type, int64_t number, const Paytable
   Paint(typeGradient_default, hsv(0.5f));
   Paint(numberBg_default, hsv(0.2f));
   Paint(numberGradient_default, hsv(0.1f));
-  // White names and counts stay readable on the brightest win colours.
-  const engine::Color winFace = hsv(std::min(v, 0.62f));
-  Paint(typeBg_win, winFace);
+  Paint(typeBg_win, winColor);
   Paint(numberBg_win, hsv(0.5f));
   Paint(numberGradient_win, hsv(0.35f));
-  Paint(counterBg, winFace);
+  Paint(counterBg, winColor);
+  if (engine::TextMesh* counter = counterTxt.get()) counter->color = TextOn(winColor);
   if (engine::TextMesh* name = typeTxt.get()) name->color = engine::Color::White();
   if (engine::TextMesh* pay = numberTxt.get()) pay->color = engine::Color::HSVToRGB(h, 0.39215f, 1.0f);
 
@@ -132,6 +141,7 @@ void PayTableField::Reset() {
   if (engine::GameObject* w = winDisplay.get()) w->SetActive(false);
   if (engine::GameObject* d = defaultDisplay.get()) d->SetActive(true);
   winCounter = 0;
+  if (engine::TextMesh* name = typeTxt.get()) name->color = engine::Color::White();
   if (engine::SpriteRenderer* overlay = disablBg.get()) overlay->gameObject().SetActive(false);
   UpdateFieldNumberDisplay(fieldNumber);
 }
@@ -198,6 +208,7 @@ void PayTableField::ShowWin() {
     if (engine::SpriteRenderer* overlay = disablBg.get()) overlay->gameObject().SetActive(false);
     if (engine::GameObject* w = winDisplay.get()) w->SetActive(true);
     if (engine::GameObject* d = defaultDisplay.get()) d->SetActive(false);
+    if (engine::TextMesh* name = typeTxt.get()) name->color = TextOn(winColor);
   }
   ++winCounter;
   if (engine::TextMesh* c = counterTxt.get()) c->text = CounterText(winCounter);

@@ -67,6 +67,9 @@ class PayTableField : public engine::Component {
   static float NumberScaleSteps(int64_t number, bool portrait);
   // The hit counter's text: "3x", and the bare count from 100 on.
   static std::string CounterText(int count);
+  // The colour of a text on a face of colour `face`: white, or a deep shade
+  // of the face's hue where white would not read.
+  static engine::Color TextOn(const engine::Color& face);
 };
 
 }  // namespace brassmoor

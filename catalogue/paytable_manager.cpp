@@ -196,7 +196,9 @@ void PaytableManager::UpdatePayTableNumbers() {
     return;
   }
   if (rowIndex == 0) {
-    engine::Log::Warning(name() + " UpdatePayTableNumbers ... WARNING... rowIndex = 0");
+    // Normal at a game's start, when the hands arrive before the coin value:
+    // a diagnostic line, not a warning.
+    engine::Log::Info(name() + " UpdatePayTableNumbers ... WARNING... rowIndex = 0");
     return;
   }
   for (PayTable* view : Live(ActiveList())) view->UpdatePayTableNumbers(rowIndex, -1);

@@ -171,6 +171,16 @@ void PaytableSingle::LateUpdate() {
   if (!redraw_ || !cam || !cam->targetTexture || (box && !box->activeInHierarchy())) return;
   redraw_ = false;
   cam->Render();
+  if (pendingTarget_ && cam->targetTexture == pendingTarget_) {
+    // The new texture holds the current values now: the board takes it, and
+    // the old one is let go.
+    const std::shared_ptr<engine::RenderTexture> old = picture_ ? picture_->renderSource() : nullptr;
+    picture_ = engine::Texture::Of(pendingTarget_);
+    pendingTarget_.reset();
+    if (engine::GameObject* board = pt.get())
+      if (auto* r = board->GetComponent<engine::MeshRenderer>()) r->material().SetTexture("_MainTex", picture_);
+    if (old && old != cam->targetTexture) old->Release();
+  }
 }
 
 void PaytableSingle::SetOn(bool visible, int activeRowIndex) {
@@ -182,6 +192,14 @@ void PaytableSingle::OnSizeChanged() {
   Setup();
   SetupDefaultSize();
   Init(std::nullopt);
+  if (!gameName || columns == 0) return;
+  // Init leaves the catalogue's bare pays in idle colours; the player goes on
+  // seeing what was shown before: the pays at the current booster and
+  // multiplier, the chosen coin column and the win on show.
+  const int row = activeRow, winColumn = shownWinColumn_, winRow = shownWinRow_;
+  UpdatePayTableNumbers(row, row);
+  SelectRow(row, row);
+  if (winColumn >= 0) ShowWin(winColumn, winRow);
 }
 
 void PaytableSingle::Init(const std::string& game) { Init(std::optional<std::string>(game)); }
@@ -251,13 +269,21 @@ void PaytableSingle::Init(const std::optional<std::string>& game) {
   if (engine::GameObject* bg = tableBg.get()) bg->transform().localScale = {w, h, 1.0f};
 
   if (engine::Camera* cam = rtCam.get()) {
-    if (cam->targetTexture) cam->targetTexture->Release();
+    // A texture made earlier and never shown is dropped; the one on the board
+    // stays there until the new one is drawn (LateUpdate), so the board is
+    // never blank for a frame.
+    if (pendingTarget_) pendingTarget_->Release();
     const glm::ivec2 px = TextureSize(w, h, gui->orthographicSize, Helpers::GetCameraAspect(gui),
                                       Helpers::screenWidth(), Helpers::screenHeight());
-    cam->targetTexture = std::make_shared<engine::RenderTexture>(px.x, px.y, 24);
+    pendingTarget_ = std::make_shared<engine::RenderTexture>(px.x, px.y, 24);
+    cam->targetTexture = pendingTarget_;
     cam->orthographicSize = h / 2.0f;
-    picture_ = engine::Texture::Of(cam->targetTexture);
-    if (auto* r = board->GetComponent<engine::MeshRenderer>()) r->material().SetTexture("_MainTex", picture_);
+    if (!picture_) {
+      // The first texture: nothing was shown before.
+      picture_ = engine::Texture::Of(pendingTarget_);
+      pendingTarget_.reset();
+      if (auto* r = board->GetComponent<engine::MeshRenderer>()) r->material().SetTexture("_MainTex", picture_);
+    }
   }
   if (auto* r = tableBg ? tableBg->GetComponent<engine::MeshRenderer>() : nullptr) {
     r->material().SetTextureScale("_MainTex", {1.0f, Tiling(columns)});
@@ -361,8 +387,7 @@ void PaytableSingle::SetRowTextColor(int rowIndex, bool isSelected, int winColum
     } else if (isSelected) {
       color = noWin ? Hsv(win, 0.39215f, 1.0f) : theWin ? Color::White() : WithAlpha(Color::White(), 0.25f);
     } else if (noWin) {
-      // Dimmer than the chosen column, still readable at a glance.
-      color = WithAlpha(Color::White(), 0.45f);
+      color = WithAlpha(Color::White(), 0.25f);
     } else if (theWin) {
       float h = 0.0f, s = 0.0f, v = 0.0f;
       Color::RGBToHSV(win, h, s, v);
@@ -428,6 +453,8 @@ void PaytableSingle::ShowWin(int columnIndex, int rowIndex) {
   engine::GameObject* w = winLine.get();
   engine::TextMesh* name = Cell(0, columnIndex);
   if (!w || !name) return;
+  shownWinColumn_ = columnIndex;
+  shownWinRow_ = rowIndex;
   w->SetActive(true);
   w->transform().SetPosition(name->transform().parent()->position());
   for (int r = 0; r < 6; ++r) SetRowTextColor(r, r == rowIndex, columnIndex);
@@ -450,6 +477,7 @@ void PaytableSingle::ShowWin(int columnIndex, int rowIndex) {
 
 void PaytableSingle::HideWin(int winRowIndex) {
   redraw_ = true;
+  shownWinColumn_ = shownWinRow_ = -1;
   if (setupDone) {
     if (engine::GameObject* w = winLine.get()) w->SetActive(false);
     for (int r = 0; r < 6; ++r) SetRowTextColor(r, r == winRowIndex, -1);

@@ -23,6 +23,7 @@
 namespace engine {
 class Camera;
 class MeshRenderer;
+class RenderTexture;
 struct Mould;
 class SpriteRenderer;
 class TextMesh;
@@ -98,7 +99,13 @@ class PaytableSingle : public PayTable {
   engine::Color WinColor(int column) const;
   void Init(const std::optional<std::string>& game);
   std::shared_ptr<engine::Texture> picture_;
+  // A new texture made by Init; the board keeps showing the old one until the
+  // table camera has drawn this one.
+  std::shared_ptr<engine::RenderTexture> pendingTarget_;
   bool redraw_ = true;
+  // The win on show (column, coin value), so a new layout can show it again.
+  int shownWinColumn_ = -1;
+  int shownWinRow_ = -1;
 };
 
 }  // namespace brassmoor

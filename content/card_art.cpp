@@ -1,6 +1,7 @@
 #include "content/card_art.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 
@@ -71,15 +72,19 @@ bool Club(float x, float y) {
 bool Diamond(float x, float y) { return std::fabs(x) / 0.4f + std::fabs(y) / 0.49f <= 1.0f; }
 // A five-pointed star: a fan of triangles from the centre to its ten corners.
 bool Star(float x, float y) {
-  constexpr float kPi = 3.14159265f;
-  for (int k = 0; k < 10; ++k) {
-    auto corner = [](int i) {
+  // The corners once: the star is sampled many times for every pixel it covers.
+  static const std::array<glm::vec2, 11> corners = [] {
+    constexpr float kPi = 3.14159265f;
+    std::array<glm::vec2, 11> c;
+    for (int i = 0; i < 11; ++i) {
       const float a = kPi / 2.0f + static_cast<float>(i) * kPi / 5.0f;
       const float r = i % 2 == 0 ? 0.49f : 0.2f;
-      return glm::vec2(r * std::cos(a), r * std::sin(a) - 0.03f);
-    };
-    if (Tri(x, y, {0.0f, -0.03f}, corner(k), corner(k + 1))) return true;
-  }
+      c[static_cast<size_t>(i)] = glm::vec2(r * std::cos(a), r * std::sin(a) - 0.03f);
+    }
+    return c;
+  }();
+  for (size_t k = 0; k < 10; ++k)
+    if (Tri(x, y, {0.0f, -0.03f}, corners[k], corners[k + 1])) return true;
   return false;
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "content/build_helpers.h"
+#include "content/reward_content.h"
 #include "content/stage_sprites.h"
 #include "engine/app/resources.h"
 #include "engine/physics2d/rigidbody_2d.h"
@@ -127,6 +128,7 @@ engine::SpriteSheet MakeGuiSheet() {
     sheet.sprites.push_back(sprite);
   }
   texture->Apply();
+  AddRewardSprites(sheet);  // the timed reward's value icons share the sheet
   return sheet;
 }
 

@@ -1,4 +1,5 @@
 #include "content/content.h"
+#include "content/reward_content.h"
 
 #include "content/booster_content.h"
 #include "content/coin_content.h"
@@ -28,6 +29,7 @@ void RegisterAll() {
   RegisterBoosterMoulds();
   RegisterPaytableMoulds();
   RegisterDoubleUpContent();
+  RegisterRewardContent();
   RegisterPaytableEditorMoulds();
   RegisterHelpMoulds();
   RegisterGameButtons();

@@ -228,10 +228,14 @@ void BuildPopup(engine::Scene& scene, engine::Transform* container, bool portrai
   // The buttons are the popup's own children: their keys carry its name.
   engine::GameObject* footer = build::Object(scene, p, "footer");
   engine::Transform* f = &footer->transform();
-  Button(scene, p, "DoubleAgainButton", "DOUBLE  [Space]", {l.doubleX, l.buttonsY, 0.0f});
-  Button(scene, p, "CollectDoubleButton", "COLLECT  [C]", {l.collectX, l.buttonsY, 0.0f});
-  Button(scene, p, "MenuCloseButton", "CLOSE  [Esc]", {l.collectX, l.buttonsY, 0.0f})->gameObject().SetActive(false);
-  Button(scene, p, "VideoButtonDouble", "\u25b6  SURE WIN", {l.videoX, l.buttonsY, 0.0f})
+  // Double, collect and close each end a step of the gamble: of several pressed
+  // in one frame only the first acts.
+  Button(scene, p, "DoubleAgainButton", "DOUBLE  [Space]", {l.doubleX, l.buttonsY, 0.0f})->changesPhase = true;
+  Button(scene, p, "CollectDoubleButton", "COLLECT  [C]", {l.collectX, l.buttonsY, 0.0f})->changesPhase = true;
+  brassmoor::MenuButton* close = Button(scene, p, "MenuCloseButton", "CLOSE  [Esc]", {l.collectX, l.buttonsY, 0.0f});
+  close->changesPhase = true;
+  close->gameObject().SetActive(false);
+  Button(scene, p, "VideoButtonDouble", "\u25b6  SURE WIN  [V]", {l.videoX, l.buttonsY, 0.0f})
       ->gameObject()
       .SetActive(false);
   Label(scene, f, "hint", "Click a card or press 1 \u2013 4 to pick", {0.0f, l.hintY, 0.0f}, 0.34f,
@@ -330,6 +334,7 @@ void DoubleUpKeys::Update() {
   };
   key(manager->doubleButton, KeyCode::Space, KeyCode::Return);
   key(manager->collectButton, KeyCode::C, KeyCode::C);
+  key(manager->videoButton, KeyCode::V, KeyCode::V);  // the video's sure win
   if (Input::GetKeyDown(KeyCode::Escape)) {
     escapeTarget_ = usable(manager->collectButton) ? manager->collectButton
                     : usable(manager->closeButton) ? manager->closeButton

@@ -23,6 +23,10 @@ StageLayout LandscapeLayout() {
   l.titleX = -13.0f;
   l.titleEm = 0.95f;
   l.bankX = 9.6f;
+  l.coinsButtonPos = {5.5f, 0.0f};
+  l.rewardPos = {4.6f, 0.0f};
+  l.rewardRightAligned = true;
+  l.tableRewardCorner = true;  // the table's header holds the booster, logo and multipliers
   l.selectorPos = {0.0f, -0.7f, 0.0f};
   l.wheelRadius = layout::kLandscapeWheelRadius;
   l.reelSprite = "reelLandscape";

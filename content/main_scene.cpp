@@ -9,6 +9,8 @@
 #include "content/fill_camera_view.h"
 #include "content/layers.h"
 #include "content/popups.h"
+#include "content/save_notice.h"
+#include "content/reward_content.h"
 #include "content/scenes.h"
 #include "content/stage_sprites.h"
 #include "core/audio_manager.h"
@@ -30,7 +32,6 @@
 #include "presentation/screen_orientation_manager.h"
 #include "presentation/slot_display_manager.h"
 #include "presentation/window_shape_watcher.h"
-#include "rewards/ad_manager.h"
 #include "rewards/analytics_manager.h"
 #include "table/booster_manager.h"
 #include "table/double_up_manager.h"
@@ -58,6 +59,7 @@ brassmoor::EnterExitStage* BuildCover(engine::Scene& scene) {
   auto* fill = cover->AddComponent<FillCameraView>();
   fill->camera = cam;
   fill->keepAspect = false;
+  BuildSaveNotice(scene, &root->transform(), layers.blende);
   return cover->AddComponent<brassmoor::EnterExitStage>();
 }
 
@@ -73,7 +75,7 @@ void BuildMainScene(engine::Scene& scene) {
   scene.CreateObject("PaytableManager")->AddComponent<brassmoor::PaytableManager>();
   BuildCardTableObjects(scene);
   scene.CreateObject("BoosterManager")->AddComponent<brassmoor::BoosterManager>();
-  scene.CreateObject("AdManager")->AddComponent<brassmoor::AdManager>();
+  BuildRewardManagers(scene);
   ConfigureDoubleUpManager(*scene.CreateObject("DoubleUpManager")->AddComponent<brassmoor::DoubleUpManager>());
   game->blendeAll = BuildCover(scene);
   BuildCoinSpawn(scene);

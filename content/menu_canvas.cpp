@@ -26,6 +26,7 @@ constexpr PopupBuilder kPopups[] = {
     BuildQuitMenu,
     BuildOptionsMenu,
     BuildHelpMenu,
+    BuildRewardMenus,
     BuildPaytableMenu,
 };
 

@@ -15,6 +15,8 @@ void BuildMenuCanvas(engine::Scene& scene);
 void BuildQuitMenu(engine::Scene& scene, engine::GameObject* menuContainer);
 void BuildOptionsMenu(engine::Scene& scene, engine::GameObject* menuContainer);
 void BuildHelpMenu(engine::Scene& scene, engine::GameObject* menuContainer);
+// "RewardMenu", "UnlimitedCoinsMenu" and "EarnRewardMessageMenu" (content/reward_menus.cpp).
+void BuildRewardMenus(engine::Scene& scene, engine::GameObject* menuContainer);
 void BuildPaytableMenu(engine::Scene& scene, engine::GameObject* menuContainer);
 
 }  // namespace content

@@ -21,6 +21,9 @@ StageLayout PortraitLayout() {
   l.titleX = -6.9f;
   l.titleEm = 0.82f;
   l.bankX = 3.95f;
+  l.coinsButtonPos = {3.95f, -1.75f};  // no room beside the bank
+  l.rewardPos = {7.2f, -1.75f};  // under the bank, right of the wheel's title
+  l.rewardRightAligned = true;
   l.selectorPos = {0.0f, -1.1f, 0.0f};
   l.wheelRadius = layout::kPortraitWheelRadius;
   l.reelSprite = "reelPortrait";

@@ -1,6 +1,7 @@
 #include "content/stage_builder.h"
 
 #include "content/build_helpers.h"
+#include "content/reward_content.h"
 #include "content/double_up_content.h"
 #include "content/fill_camera_view.h"
 #include "content/game_button_mould.h"
@@ -72,6 +73,8 @@ void BuildHeader(engine::Scene& scene, engine::Transform* root, engine::Camera* 
   build::Text(scene, h, "subtitle", "VIDEO  POKER", {l.titleX + 0.04f, -0.55f, 0.0f}, 0.34f, kSoft,
               TextAnchor::MiddleLeft);
   build::NumberDisplay(scene, h, "scoreDisplay", "BANK", {l.bankX, 0.0f, 0.0f});
+  BuildRewardCorner(scene, h, l.rewardPos, l.rewardRightAligned ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft,
+                    l.coinsButtonPos, l.tableRewardCorner);
 }
 
 void BuildSelector(engine::Scene& scene, engine::Transform* root, engine::Camera* cam, const StageLayout& l) {
@@ -136,10 +139,17 @@ void BuildTable(engine::Scene& scene, engine::Transform* root, engine::Camera* c
   engine::SpriteRenderer* menu = build::Sprite(scene, f, "MenuButton", StageSprite("buttonBox"),
                                                {l.menuPos.x, 0.0f, 0.0f}, Color::White(), 5);
   menu->gameObject().AddComponent<engine::BoxCollider2D>()->size = layout::kButtonSize;
-  menu->gameObject().AddComponent<brassmoor::MenuButton>();
+  menu->gameObject().AddComponent<brassmoor::MenuButton>()->changesPhase = true;  // leaves the table
   build::Text(scene, &menu->transform(), "txt", "\u25c0  MENU", {0.0f, 0.0f, -0.1f}, 0.46f, kGold,
               TextAnchor::MiddleCenter, true);
   BuildTableControls(scene, t, cam, l.portrait);
+  if (l.tableRewardCorner) {
+    // Below the header at the left edge, clear of the pay tables.
+    const float top = l.headerY + l.headerHeight * 0.5f, left = -l.viewWidth * 0.5f;
+    engine::GameObject* corner = build::Object(scene, t, "rewardCorner", {left, top, -15.0f});
+    build::FitToEdges(corner, cam, true, false, true, false);
+    BuildRewardCorner(scene, &corner->transform(), {1.75f, -3.05f}, TextAnchor::MiddleLeft, {0.85f, -3.05f}, false);
+  }
   table->SetActive(false);
 }
 

@@ -27,6 +27,13 @@ struct StageLayout {
   float headerY = 8.9f, headerHeight = 2.2f;
   float titleX = -6.9f, titleEm = 0.95f;
   float bankX = 3.9f;  // the bank display's centre
+  // The timed reward's countdown and the unlimited-coins "+" (header coordinates).
+  glm::vec2 rewardPos{-0.2f, -0.2f};
+  bool rewardRightAligned = false;
+  glm::vec2 coinsButtonPos{-0.1f, 0.0f};
+  // Where the header is full at the table: the table's own pair at its top left
+  // corner (offsets from the corner of the view); none when the header's serve.
+  bool tableRewardCorner = false;
   // Selector.
   glm::vec3 selectorPos{0.0f, -0.8f, 0.0f};
   float wheelRadius = 8.0f;

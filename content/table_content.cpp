@@ -177,11 +177,13 @@ void BuildTableControls(engine::Scene& scene, engine::Transform* table, engine::
   hold->gameObject().AddComponent<brassmoor::HoldAllButton>();
   // After a won round the double-up takes the hold button's place.
   Button(scene, &toggle->transform(), "DoubleButton", "DOUBLE UP", "", {portrait ? -2.55f : -4.3f, row2},
-         {3.8f, 1.05f}, kDeal, "D");
+         {3.8f, 1.05f}, kDeal, "D")
+      ->changesPhase = true;
   toggle->AddComponent<brassmoor::ToggleObjects>();
   brassmoor::SlotButton* deal = Button(scene, t, "DealButton", "Deal", "Draw", {portrait ? 3.3f : 1.3f, row2},
                                        {portrait ? 7.4f : 6.6f, 1.05f}, kDeal, "Space / Return", 0.58f);
   deal->disableForSpin = false;  // it turns into the draw button instead
+  deal->changesPhase = true;
   engine::SpriteRenderer* fx = build::Sprite(scene, &deal->transform(), "borderFX", nullptr, {0.0f, 0.0f, 0.02f},
                                              Color{1.0f, 0.9f, 0.4f, 0.9f}, 5);
   fx->sprite = ButtonFace(Color{1, 1, 1, 0.0f}, Color{1, 1, 1, 0.0f}, Color::White(), "borderFX",

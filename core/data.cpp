@@ -1,11 +1,14 @@
 #include "core/data.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "core/helpers.h"
 #include "core/stashbook_manager.h"
 #include "core/my_time.h"
+#include "core/paid_round.h"
 #include "core/post_man.h"
 #include "core/saturating.h"
 #include "core/stored_value.h"
@@ -80,6 +83,8 @@ void Data::Start() {
     engine::Log::Warning("stored bank below zero; using the default");
     score = DefaultScore();
   }
+  if (std::optional<RoundRecord> record = RoundRecord::FromText(LoadFromStashbook(kRoundRecordKey, "")))
+    roundRecord = *record;
   if (PostMan::instance) PostMan::instance->Register(this);
 }
 
@@ -144,8 +149,10 @@ bool Data::OnMessage(const Msg& msg) {
     SetDisplayBlinkColor();
   } else if (key == "SetGambleCoins") {
     SetScore(MsgAmount(msg));
+    SaveAndFlush();  // coins from outside a round are kept at once
   } else if (key == "FreeGambleCoins") {
     AddScore(MsgAmount(msg), true, false, false);
+    SaveAndFlush();
   } else if (key == "DoubleUpFinished") {
     BookDoubleUp(MsgAmount(msg));
   }
@@ -193,16 +200,71 @@ bool Data::LoadFromStashbook(const std::string& dataName, bool defaultValue) {
 
 void Data::SaveAllStashbook(bool /*finalCall*/) { SaveAndFlush(); }
 
-void Data::SaveAndFlush() {
+void Data::SaveState() {
   SaveCredits();
+  // The part of a drawn round's win already shown hand by hand is in the
+  // statistic of the total won; a completion after a crash adds only the rest.
+  if (roundRecord.phase == RoundRecord::Phase::Drawn) roundRecord.counted = win;
   SaveStats();
+  auto& store = engine::SettingsStore::Current();
+  if (roundRecord.empty())
+    store.DeleteKey(kRoundRecordKey);
+  else
+    store.SetString(kRoundRecordKey, roundRecord.ToText());
+}
+
+void Data::SaveAndFlush() {
+  SaveState();
   engine::SettingsStore::Current().Save();
+}
+
+void Data::StoreRoundRecord(const RoundRecord& record, bool flush) {
+  roundRecord = record;
+  if (flush)
+    SaveAndFlush();
+  else
+    SaveState();
+}
+
+void Data::CompleteRecordedRound() {
+  RoundRecord& r = roundRecord;
+  if (r.empty()) return;
+  switch (r.phase) {
+    case RoundRecord::Phase::Paid:
+      // Nothing was dealt: the bet goes back, and the round was never played.
+      score = SaturatingAdd(score, r.bet);
+      AddToStats("gesamtEinsatz", -r.bet);
+      AddToStats("gesamtRunden", -1);
+      break;
+    case RoundRecord::Phase::Drawn:
+      score = SaturatingAdd(score, r.win);
+      AddToStats("gesamtGewinn", r.win - std::min(r.counted, r.win));
+      if (!r.game.empty()) SaveToStashbook(r.game + "_win", r.win);
+      break;
+    case RoundRecord::Phase::Gamble:
+      score = SaturatingAdd(score, SaturatingSub(r.result, r.stake));
+      if (!r.game.empty()) SaveToStashbook(r.game + "_win", r.result);
+      break;
+    default:
+      engine::Log::Warning("round record of dealt cards not drawn; kept for the table");
+      return;
+  }
+  engine::Log::Info("Data: the round of the last run completed: " + r.ToText());
+  r = {};
+  SaveAndFlush();
 }
 
 // ---------------------------------------------------------------- statistics
 
 void Data::LoadStats() {
-  for (auto& [statName, value] : statsList) value = LoadFromStashbook("Data_" + statName, int64_t{0});
+  for (auto& [statName, value] : statsList) {
+    value = LoadFromStashbook("Data_" + statName, int64_t{0});
+    // Every statistic counts up from 0; a negative stored count is damage.
+    if (value < 0) {
+      engine::Log::Warning("Data stored Data_" + statName + " " + std::to_string(value) + " is negative; using 0");
+      value = 0;
+    }
+  }
 }
 
 void Data::SaveStats() {
@@ -390,6 +452,12 @@ void Data::GoSavePrefs() {
 void Data::QuitGame() {
   engine::Log::Info("Data: quitting, saving the state");
   quitGameNow = true;
+  // First what the player paid for and saw is booked, then everything is saved,
+  // also when a pause saved a moment ago.
+  PaidRound::CompleteAll();
+  // A bet taken for a round not dealt yet goes back.
+  if (!roundRecord.empty() && roundRecord.phase != RoundRecord::Phase::Dealt) CompleteRecordedRound();
+  didSavePrefs = false;
   GoSavePrefs();
   Send("QuitGame");
 }

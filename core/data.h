@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/date_time.h"
+#include "core/round_record.h"
 #include "core/msg_receiver.h"
 #include "engine/scene/geometry.h"
 #include "engine/scene/ref.h"
@@ -80,6 +81,10 @@ class Data : public MsgReceiver {
   std::map<std::string, bool> optionsTempList;
   std::vector<std::pair<std::string, bool>> optionsList;
   bool quitGameNow = false;
+  // The round in progress as the store must know it (core/round_record.h); it
+  // is written with the bank and the statistics, never without them.
+  RoundRecord roundRecord;
+  static inline const std::string kRoundRecordKey = "roundInProgress";
 
   Data();
 
@@ -110,6 +115,17 @@ class Data : public MsgReceiver {
   bool LoadFromStashbook(const std::string& dataName, bool defaultValue);
   // Stores the bank, the win and the statistics, then flushes. `finalCall` is unused.
   void SaveAllStashbook(bool finalCall);
+  // Writes the bank, the win, the statistics and the round record into the
+  // store, all together, without flushing: whatever flushes next saves them as one.
+  void SaveState();
+  // The round record changes: written at once with the bank and the
+  // statistics; `flush` saves the store too.
+  void StoreRoundRecord(const RoundRecord& record, bool flush);
+  void ClearRoundRecord(bool flush) { StoreRoundRecord({}, flush); }
+  // At start, before the table opens: books what the record of the last run
+  // still owes (a bet given back, a round's win, a gamble's result), then saves.
+  // A record of dealt cards must have been drawn by the table first.
+  void CompleteRecordedRound();
 
   // Statistics.
   void LoadStats();

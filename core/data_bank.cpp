@@ -95,7 +95,12 @@ const char* Data::DoubleUpWinClass(int64_t result, int coinMultiplier, int64_t b
 }
 
 void Data::BookDoubleUp(int64_t result) {
-  if (result < 0) return;
+  // The gamble is over: its record goes with the booking, in the same save.
+  roundRecord = {};
+  if (result < 0) {
+    SaveAndFlush();
+    return;
+  }
   if (result == 0) {
     SubScore(win);
     win = 0;
@@ -108,8 +113,7 @@ void Data::BookDoubleUp(int64_t result) {
     UpdateWinDisplay(false, 1, 0.25f);
   }
   // A lost gamble ends no round, so nothing else would save the bank now.
-  SaveCredits();
-  engine::SettingsStore::Current().Save();
+  SaveAndFlush();
 }
 
 // ---------------------------------------------------------------- displays

@@ -131,6 +131,9 @@ bool Game::OnMessage(const Msg& msg) {
     }
     HideBlende();
   } else if (key == "BetManagerSetupDone") {
+    // A table set up again (a new card design) while the cover is up for a new
+    // stage must not lift the cover: the stage's own set-up follows behind it.
+    if (newScreenOrientation) return false;
     if (engine::GameObject* logo = gameLogo.get()) logo->SetActive(true);
     if (LoadScreen* overlay = LoadScreen::instance.get()) overlay->Hide();
     HideBlende();
@@ -170,6 +173,7 @@ void Game::SelectGame(const Msg& msg) {
 // ---------------------------------------------------------------- the two halves
 
 void Game::InitCardGameContainer() {
+  newScreenOrientation = false;  // the new stage is taken up now, or there is none to take
   if (engine::GameObject* old = cardGameContainer.get()) old->SetActive(false);
   engine::GameObject* stage = Data::instance ? Data::instance->gameContainer.get() : nullptr;
   if (!stage) {
@@ -189,7 +193,6 @@ void Game::InitCardGameContainer() {
   }
   engine::Transform* selector = Helpers::GetTransformByName(&stage->transform(), "GameSelector", true, false);
   gameSelector = selector ? selector->gameObject().GetComponent<GameSelector>() : nullptr;
-  newScreenOrientation = false;
 }
 
 void Game::LoadMenu() {

@@ -2,11 +2,13 @@
 
 #include "core/audio_manager.h"
 #include "core/data.h"
+#include "core/phase_gate.h"
 #include "core/post_man.h"
 #include "core/renderer_color.h"
 #include "engine/input/box_collider.h"
 #include "engine/input/box_collider_2d.h"
 #include "engine/render/sprite_renderer.h"
+#include "table/card_manager.h"
 
 namespace brassmoor {
 namespace {
@@ -162,6 +164,10 @@ void MenuButton::Press() {
 
 void MenuButton::Release() {
   if (!on || freeze) return;
+  if (changesPhase && !PhaseGate::Claim()) {
+    DrawRestingLook();
+    return;
+  }
   if (PostMan::instance) PostMan::instance->SendMessage(buttonType + "Up", ParentName());
   if (isCheckBox) {
     statusOn = !statusOn;
@@ -183,8 +189,8 @@ bool MenuButton::OnMessage(const Msg& msg) {
     if (!freeze && on) freeze = true;
   } else if (key == "RoundFinished") {
     // Also while off: a button switched off by a popup during the round must
-    // not come back frozen after it.
-    freeze = false;
+    // not come back frozen after it. A round still being played is not over.
+    if (!CardManager::RoundInProgress()) freeze = false;
   } else if (key == "InitMenu") {
     if (started_) {
       Init();

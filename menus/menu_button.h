@@ -50,6 +50,9 @@ class MenuButton : public MsgReceiver, public KeyTarget {
   bool playButtonClickSound = true;
   bool freeze = false;
   bool initMenu = false;
+  // The tap moves the game to another phase (the table's menu button leaves
+  // the table): it acts only when the phase gate lets it (core/phase_gate.h).
+  bool changesPhase = false;
 
   void Awake() override;
   void Start() override;
@@ -72,6 +75,7 @@ class MenuButton : public MsgReceiver, public KeyTarget {
   bool CheckPressConditions() const { return on ? enableOnEqualsPressed : enableOffEqualsPressed; }
   // true acts as a press, false as a release (the keyboard binding).
   void OnKey(bool isDown) override;
+  bool ChangesPhase() const override { return changesPhase; }
 
  private:
   void ScanChildren();

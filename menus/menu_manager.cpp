@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "core/audio_manager.h"
 #include "core/data.h"
@@ -349,19 +350,32 @@ void MenuManager::SelectorKeys() {
   using engine::KeyCode;
   const Game* game = Game::instance.get();
   GameSelector* wheel = GameSelector::instance.get();
+  const bool portrait = Helpers::IsPortrait();
+  const KeyCode backKey = portrait ? KeyCode::UpArrow : KeyCode::LeftArrow;
+  const KeyCode forwardKey = portrait ? KeyCode::DownArrow : KeyCode::RightArrow;
+  const bool returned = Input::GetKeyUp(KeyCode::Return) || Input::GetKeyUp(KeyCode::KeypadEnter);
+  // The wheel shows through the cover's first fade before it takes keys: the
+  // last key let go meanwhile is kept for it.
+  if (!currentMenu() && game && game->gameState == Game::GameState::START && wheel &&
+      wheel->gameObject().activeInHierarchy()) {
+    if (Input::GetKeyUp(backKey)) entranceKey_ = -1;
+    if (Input::GetKeyUp(forwardKey)) entranceKey_ = 1;
+    if (returned) entranceKey_ = 2;
+  }
   if (currentMenu() || !game || game->gameState != Game::GameState::MENU || !wheel ||
       !wheel->gameObject().activeInHierarchy()) {
     notches_ = 0.0f;
+    if (game && game->gameState != Game::GameState::START) entranceKey_ = 0;
     return;
   }
-  const bool portrait = Helpers::IsPortrait();
-  const bool back = StepAsked(0, portrait ? KeyCode::UpArrow : KeyCode::LeftArrow, *wheel);
-  const bool forward = StepAsked(1, portrait ? KeyCode::DownArrow : KeyCode::RightArrow, *wheel);
+  const int kept = std::exchange(entranceKey_, 0);
+  const bool back = StepAsked(0, backKey, *wheel) || kept == -1;
+  const bool forward = StepAsked(1, forwardKey, *wheel) || kept == 1;
   if (back)
     wheel->UpdateGameIndex(-1);
   else if (forward)
     wheel->UpdateGameIndex(1);
-  else if (Input::GetKeyUp(KeyCode::Return) || Input::GetKeyUp(KeyCode::KeypadEnter))
+  else if (returned || kept == 2)
     wheel->SelectGame(nullptr);
   StepByScroll(*wheel);
 }

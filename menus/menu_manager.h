@@ -94,6 +94,9 @@ class MenuManager : public MsgReceiver {
   MenuRef currentMenu_;
   std::array<bool, 2> repeated_{};  // the held arrow stepped by key repeat
   float notches_ = 0.0f;            // wheel scrolled toward the next game, not yet stepped
+  // A key let go while the wheel makes its entrance at the start (-1 back, 1
+  // forward, 2 Return; 0 none), acted on as soon as the wheel takes keys.
+  int entranceKey_ = 0;
 };
 
 }  // namespace brassmoor

@@ -30,7 +30,7 @@ void MultiToggleBoosterOptions::OnEnable() {
   opening_ = true;
   Toggle(BoosterManager::instance ? BoosterManager::instance->GetActiveBoosterIndex() : 0);
   for (const engine::Ref<engine::TextMesh>& ref : counterTextList)
-    if (engine::TextMesh* text = ref.get()) text->text = "U";
+    if (engine::TextMesh* text = ref.get()) text->text = BoosterManager::kCounterText;
 }
 
 void MultiToggleBoosterOptions::Toggle(int index) {

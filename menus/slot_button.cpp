@@ -1,12 +1,14 @@
 #include "menus/slot_button.h"
 
 #include "core/audio_manager.h"
+#include "core/phase_gate.h"
 #include "core/post_man.h"
 #include "engine/input/box_collider_2d.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/transform.h"
 #include "engine/text/text_mesh.h"
+#include "table/card_manager.h"
 
 namespace brassmoor {
 namespace {
@@ -180,6 +182,11 @@ void SlotButton::Press() {
 
 void SlotButton::Release() {
   if (!on || freeze) return;
+  // Another phase change came first in this frame: this tap does nothing.
+  if (changesPhase && !PhaseGate::Claim()) {
+    Unpressed(true);
+    return;
+  }
   const std::string type = buttonType;
   const bool wasClick = click;
   click = !click;
@@ -203,7 +210,7 @@ bool SlotButton::OnMessage(const Msg& msg) {
       spin = true;
     }
   } else if (key == "RoundFinished") {
-    if (disableForSpin) {
+    if (disableForSpin && !CardManager::RoundInProgress()) {
       SetOn(!disableForWait, true);
       spin = false;
     }

@@ -63,6 +63,9 @@ class SlotButton : public MsgReceiver, public KeyTarget {
   // A press on a frozen or switched-off button reports "FrozenButtonPressed"
   // instead of being dropped; the collider then stays on.
   bool enableFreezeCatch = false;
+  // The tap moves the game to another phase (deal or draw, the double-up): it
+  // acts only when the phase gate lets it (core/phase_gate.h).
+  bool changesPhase = false;
 
   void Awake() override;
   void Start() override;
@@ -70,6 +73,7 @@ class SlotButton : public MsgReceiver, public KeyTarget {
   void OnPointerUp() override;
   bool OnMessage(const Msg& msg) override;
   void OnKey(bool isDown) override;
+  bool ChangesPhase() const override { return changesPhase; }
 
   void SetOn(bool isOn, bool setUnpressed);
   void SetFreeze(bool isFrozen);

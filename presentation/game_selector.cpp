@@ -353,6 +353,12 @@ void GameSelector::UpdateSelector(float lookAngle, float startDiffAngle) {
       ResetVelocity();
   }
   angle_ = Portrait() ? Rotate(-lookAngle) : Rotate(lookAngle);
+  // While the wheel is dragged the gold frame moves to the tile that comes to
+  // the front, as it does when the wheel comes to rest.
+  if (touchMoveTest) {
+    UpdateButtons();
+    if (GameButton* front = GetClosestButtonToCenter(); front && front != selectedButton.get()) MoveSelectFrame(front);
+  }
 }
 
 engine::Routine GameSelector::SaveVelocityToList() {
@@ -401,13 +407,9 @@ void GameSelector::SpinStop(bool selectClosestButton) {
     HighlightFront();
   } else if (!chosen_) {
     // The tile whose picture holds the pointer wins, so the half-hidden tiles
-    // at the ends can be tapped; elsewhere on the wheel, the tile nearest to
-    // where the pointer's ray meets it. A release off the wheel chooses nothing.
-    GameButton* tile = GetButtonAtScreenPoint(engine::Input::mousePosition());
-    glm::vec3 hit;
-    GameSelectorRotator* surface = selectorRotator.get();
-    if (!tile && surface && surface->RaycastCylinder(hit)) tile = GetClosestButtonToTouchPos(hit);
-    if (tile) Choose(tile);
+    // at the ends can be tapped. A tap where the player sees no tile (the
+    // empty band beside them, off the wheel) chooses nothing.
+    if (GameButton* tile = GetButtonAtScreenPoint(engine::Input::mousePosition())) Choose(tile);
   }
   StashbookManager::SaveToStashbook(StoredIndexKey(), lastCurrentGameIndex_);
 }

@@ -4,6 +4,7 @@
 #include "core/helpers.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/text_mesh.h"
+#include "presentation/msg_box_mesh.h"
 #include "table/card_manager.h"
 #include "table/card_set.h"
 
@@ -69,6 +70,8 @@ void MsgBox::ShowTxt(const std::string& text, int64_t winNumber, const engine::C
     if (fixedSize) {
       name->transform().localScale = startTxtScale;
       UpdateTxt();
+    } else if (auto* mesh = gameObject().GetComponent<MsgBoxMesh>()) {
+      mesh->SetSize(txtSize);
     }
   }
   if (name) name->color = txtColor;

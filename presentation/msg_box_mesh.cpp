@@ -60,7 +60,7 @@ void MsgBoxMesh::SetSize(const glm::vec3& newSize) {
 }
 
 void MsgBoxMesh::SetScale(const glm::vec3& newScale) {
-  if (newScale == scale) return;
+  if (newScale == requestedScale) return;
   ps = transform().localScale;
   if (engine::Transform* p = transform().parent()) {
     ps *= p->localScale;
@@ -80,6 +80,7 @@ void MsgBoxMesh::SetScale(const glm::vec3& newScale) {
   mesh->vertices = v;
   mesh->RecalculateBounds();
   scale = {fx, fz, newScale.z};
+  requestedScale = newScale;
 }
 
 void MsgBoxMesh::Reset() {

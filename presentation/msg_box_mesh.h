@@ -25,6 +25,9 @@ class MsgBoxMesh : public engine::Component {
   engine::Ref<engine::GameObject> sizeRefObject;
   bool setupDone = false;
   glm::vec3 ps{1.0f};
+  // The factors last asked for; `scale` holds them after the parents' scales
+  // are taken out, so a repeat is told by this one.
+  glm::vec3 requestedScale{1.0f};
 
   void Start() override;
   void Setup();

@@ -89,6 +89,8 @@ void ScreenOrientationManager::Update() {
       return;
     }
   }
+  if (pendingSetting_ != Orientation::Unknown && !isScreenChange && !RoundBusy())
+    SetScreenOrientationSetting(pendingSetting_);
   if (!isScreenChange) return;
   bool ended = engine::Application::isEditor || !IsHandheld();
   if (!ended) {
@@ -206,7 +208,14 @@ void ScreenOrientationManager::OnChangeResolution() {
 // ---------------------------------------------------------------- setting and applying
 
 void ScreenOrientationManager::SetScreenOrientationSetting(Orientation newSetting) {
-  if (newSetting == Orientation::Unknown || newSetting == screenOrientationSetting) return;
+  if (newSetting == Orientation::Unknown) return;
+  // The latest wish counts: one back to the orientation in force drops a waiting switch.
+  pendingSetting_ = Orientation::Unknown;
+  if (newSetting == screenOrientationSetting) return;
+  if (setupDone && RoundBusy()) {
+    pendingSetting_ = newSetting;
+    return;
+  }
   if (PostMan::instance) PostMan::instance->SendMessageNow("BeforeScreenChange", OrientationName(newSetting));
   screenOrientationSetting = newSetting;
   engine::SettingsStore::Current().SetString(kSettingKey, stored_value::FromInt(static_cast<int>(newSetting)));

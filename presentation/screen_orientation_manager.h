@@ -101,7 +101,8 @@ class ScreenOrientationManager : public MsgReceiver {
   static void UseCanvasScaler(engine::Component* owner,
                               std::function<void(float realAspect, float minAspect, float maxAspect)> onSizeChanged);
   // The card table: while `busy` answers true (a round or the double-up is on),
-  // the stage is not rebuilt for another orientation; the switch waits.
+  // the stage is not rebuilt for another orientation: a new setting waits for
+  // the round's end, and only then is the cover shown.
   static void UseRoundGate(engine::Component* owner, std::function<bool()> busy);
   static bool RoundBusy();
 
@@ -118,6 +119,9 @@ class ScreenOrientationManager : public MsgReceiver {
   void HideOverlay();
 
   Orientation applied_ = Orientation::Unknown;
+  // A new setting asked for while a round or the double-up ran; it is applied,
+  // cover and all, when the round has ended.
+  Orientation pendingSetting_ = Orientation::Unknown;
   bool sizeChange_ = false;
   bool runScheduled_ = false;
   bool running_ = false;

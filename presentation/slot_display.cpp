@@ -174,11 +174,18 @@ float SlotDisplay::GetNumberSpace() const {
   SlotDisplayObject* number = GetDisplayObject("number");
   SlotDisplayObject* label = GetDisplayObject("label");
   if (!number || !label) return 20.0f;
-  return std::fabs(number->transform().position().x - (label->transform().position().x + label->RenderedWidth()));
+  // A gap of a third of the label's height keeps the longest amount clear of
+  // the label instead of touching it.
+  const float gap = label->RenderedHeight() / 3.0f;
+  const float space =
+      std::fabs(number->transform().position().x - (label->transform().position().x + label->RenderedWidth()));
+  return std::max(space - gap, 0.0f);
 }
 
 void SlotDisplay::CheckNumberSpace() {
   if (numberStartScale.x == 0.0f) Init();
+  // Measured now: the display may have been scaled or moved since Init.
+  maxNumberSpace = GetNumberSpace();
   SlotDisplayObject* number = GetDisplayObject("number");
   if (!number) return;
   glm::vec3& scale = number->transform().localScale;

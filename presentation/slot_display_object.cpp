@@ -117,6 +117,11 @@ float SlotDisplayObject::RenderedWidth() const {
   return r ? r->bounds().size().x : 0.0f;
 }
 
+float SlotDisplayObject::RenderedHeight() const {
+  const engine::Renderer* r = AnyRenderer();
+  return r ? r->bounds().size().y : 0.0f;
+}
+
 engine::Renderer* SlotDisplayObject::AnyRenderer() const {
   if (engine::SpriteRenderer* s = spriteRenderer.get()) return s;
   if (engine::TextMesh* t = textMesh.get()) return t;

@@ -57,6 +57,7 @@ class SlotDisplayObject : public engine::Component {
 
   // The part's drawn width in world units (0 without a renderer).
   float RenderedWidth() const;
+  float RenderedHeight() const;
   // The renderer of the part (sprite, text or another), or none.
   engine::Renderer* AnyRenderer() const;
 };

@@ -1,6 +1,5 @@
 #include "presentation/window_shape_watcher.h"
 
-#include "core/game.h"
 #include "engine/app/application.h"
 #include "engine/app/screen.h"
 #include "engine/app/time.h"
@@ -31,9 +30,10 @@ void WindowShapeWatcher::Update() {
     return;
   }
   if (now - pendingSince_ < settleSeconds) return;
-  // The stage is rebuilt for the new shape: never under an open gamble, which
-  // would be dropped with it. The change waits until the gamble has closed.
-  if (const Game* game = Game::instance.get(); game && game->gameState == Game::GameState::DOUBLEUP) return;
+  // The stage is rebuilt for the new shape: never under a round or an open
+  // gamble, which would be dropped with it. The change, and its cover, wait
+  // until the round has ended and the gamble has closed.
+  if (ScreenOrientationManager::RoundBusy()) return;
   pendingShape_ = 0;
   som->SetScreenOrientationSetting(shape);
   // The new orientation's clamped aspect is the one in force now.

@@ -4,7 +4,7 @@
 // a moment, this asks the orientation manager for the other setting, which
 // rebuilds the stage for it behind the cover. Shapes near square keep the
 // orientation in force, so a window dragged about the square does not flicker.
-// While the double-up is open the change waits for it to close.
+// While a round is played or the double-up is open the change waits for its end.
 #include "engine/scene/game_object.h"
 
 namespace brassmoor {

@@ -1,6 +1,7 @@
 #pragma once
 // The reward kinds of a rewarded video.
 #include <array>
+#include <string>
 
 #include "core/enum_names.h"
 
@@ -26,5 +27,12 @@ struct EnumNames<VideoRewardType> {
       {VideoRewardType::All, "All"},
   }};
 };
+
+// The type's name as it travels in messages and reports ("DoubleUp").
+inline std::string VideoRewardTypeName(VideoRewardType type) {
+  for (const auto& entry : EnumNames<VideoRewardType>::entries)
+    if (entry.value == type) return std::string(entry.name);
+  return "Nothing";
+}
 
 }  // namespace brassmoor

@@ -6,6 +6,7 @@
 #include "core/game.h"
 #include "core/post_man.h"
 #include "engine/app/log.h"
+#include "table/card_manager.h"
 #include "rewards/analytics_manager.h"
 
 namespace brassmoor {
@@ -154,18 +155,48 @@ void BetManager::PayBet() {
     return;
   }
   betIsPayed = true;
-  if (data) data->SubScore(bet);
+  if (data) {
+    data->SubScore(bet);
+    // The bank now lacks the bet: the record of the round says why, in the same save.
+    RoundRecord record;
+    record.phase = RoundRecord::Phase::Paid;
+    record.game = Game::instance ? Game::instance->gameName : data->gameName;
+    record.coins = GetCoins();
+    record.hands = GetLines();
+    record.multiplier = GetCoinMultiplier();
+    record.booster = RoundStakes::BoosterValue();
+    record.bet = bet;
+    data->StoreRoundRecord(record, false);
+  }
   if (Post()) {
     Post()->SendMessage("PayBet", static_cast<int>(bet));
     Post()->SendMessage("BetIsPayed");
   }
 }
 
+bool BetManager::TakesBets() const {
+  // While a new card design is drawn (its end sets the table up again),
+  // between the two phases of that set-up, or while a new stage has no
+  // player's hand yet, no round can start.
+  const CardManager* table = CardManager::instance.get();
+  return tableReady && !doubleUpCounting &&
+         !(table && (!table->isCardsetDesignReady || table->initInNextUpdate || !table->masterSet));
+}
+
 bool BetManager::OnMessage(const Msg& msg) {
   const std::string& key = msg.type;
-  if (key == "RoundFinished" || key == "ExitGame") {
+  if (key == "RoundFinished") {
+    // A round dealt and not yet evaluated is not ended by a stray message.
+    if (CardManager::RoundInProgress()) return false;
     betIsPayed = false;
-    if (key == "ExitGame") tableReady = false;
+    doubleUpCounting = false;
+    SaveBetData();
+    return false;
+  }
+  if (key == "ExitGame") {
+    betIsPayed = false;
+    doubleUpCounting = false;
+    tableReady = false;
     SaveBetData();
     return false;
   }
@@ -173,10 +204,13 @@ bool BetManager::OnMessage(const Msg& msg) {
     tableReady = true;
     return false;
   }
-  // A new stage (another orientation) or another game brings the table up
-  // again: a deal in between would pay a bet no round plays.
+  // A new stage (another orientation) brings the table up again.
   if (key == "InitGame" || key == "MenuReady" || key == "OnChangeScreenOrientation" || key == "NewScreenOrientation") {
     tableReady = false;
+    return false;
+  }
+  if (key == "DoubleUpFinished") {
+    if (MsgAmount(msg) > 0) doubleUpCounting = true;
     return false;
   }
   if (key == "CardManagerReady") {
@@ -185,14 +219,18 @@ bool BetManager::OnMessage(const Msg& msg) {
   }
   if (key == "1_coinMultiplyButtonOn" || key == "2_coinMultiplyButtonOn" || key == "3_coinMultiplyButtonOn") {
     // The toggle reports its choice also at a game's start, while nothing is paid.
-    if (!betIsPayed) UpdateCoinMultiplier(key);
+    if (!betIsPayed && !doubleUpCounting) UpdateCoinMultiplier(key);
     return false;
   }
   // While the round's bet is paid the bet stands: a second deal takes nothing
-  // and starts nothing, and the bet buttons change nothing.
-  if (betIsPayed) return false;
+  // and starts nothing, and the bet buttons change nothing. The same holds
+  // while a won gamble is counted in.
+  if (betIsPayed || doubleUpCounting) return false;
   if (key == "DealButtonUp") {
-    if (tableReady) PayBet();
+    if (TakesBets())
+      PayBet();
+    else
+      engine::Log::Info(name() + " PayBet... the table is not ready for a bet");
   }
   else if (key == "CoinAddButtonUp") UpdateCoins(1);
   else if (key == "CoinSubButtonUp") UpdateCoins(-1);

@@ -28,9 +28,12 @@ class BetManager : public MsgReceiver, public BetValues {
   int coinMultiplierIndex = 0;
   bool betIsPayed = false;
   bool setupDone = false;
-  // The table takes bets: the table has come up ("GameReady"), until the
-  // player leaves it, another game starts or a new stage is built.
+  // The table takes bets: the game's stored bet is loaded and the table has
+  // come up ("GameReady"), until the player leaves it or another game starts.
   bool tableReady = false;
+  // A won double-up is being counted into the bank; the end of its count
+  // ("RoundFinished") ends the round it belongs to, so no new round starts before.
+  bool doubleUpCounting = false;
 
   void Awake() override;
   void Start() override;
@@ -57,6 +60,8 @@ class BetManager : public MsgReceiver, public BetValues {
   void UpdateCoinMultiplier(int index);
   void UpdateCoinMultiplier(const std::string& buttonName);
   void PayBet();
+  // Whether a deal may take a bet now.
+  bool TakesBets() const;
 
  private:
   std::string Key(const char* suffix) const;

@@ -101,7 +101,7 @@ bool BoosterManager::SetBoosterCounter(int value, bool /*updateBoosterButton*/) 
   const int before = boosterCounter;
   boosterCounter = value < 0 ? 0 : value;
   for (const engine::Ref<engine::TextMesh>& ref : counterTextMeshList)
-    if (engine::TextMesh* text = ref.get()) text->text = "U";
+    if (engine::TextMesh* text = ref.get()) text->text = kCounterText;
   if (Data::instance) Data::instance->SaveToStashbook(CounterKey(activeBoosterIndex), boosterCounter);
   return value != before;
 }

@@ -34,6 +34,9 @@ class BoosterManager : public MsgReceiver, public BoosterValues {
   static inline engine::Ref<BoosterManager> instance;  // empty once the manager is destroyed
   static inline const std::string kKeyPrefix = "BoosterManager";
   static constexpr int kUnlimited = -99;
+  // What every booster counter reads. A string object rather than a literal:
+  // GCC 12 warns falsely (-Wrestrict) on assigning a one-character literal.
+  static inline const std::string kCounterText = "U";
 
   engine::Ref<ToggleButton> boosterButton;
   engine::Ref<engine::TextMesh> boosterNumber;

@@ -8,6 +8,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/layer_mask.h"
 #include "engine/scene/scene.h"
 #include "engine/text/text_mesh.h"
 #include "table/card_manager.h"
@@ -48,9 +49,14 @@ int Card::HandKind() const {
 
 engine::SpriteRenderer* Card::MakeImage(const std::string& imageName, float lift) {
   engine::GameObject* go = gameObject().scene().CreateObject(imageName, &transform());
-  go->layer = gameObject().layer;
+  // The table's hands draw on "overlay", the popups' hands (the double-up's
+  // row, the help pages' examples) on "menu", which only the popups' camera sees.
+  const int kind = HandKind();
+  const bool onTable = kind == static_cast<int>(CardSet::CardType::MultiCard) || IsMaster();
+  go->layer = engine::LayerMask::Define(onTable ? "overlay" : "menu");
   go->transform().localPosition = {0.0f, 0.0f, -lift};
   auto* sr = go->AddComponent<engine::SpriteRenderer>();
+  if (IsMaster()) sr->sortingOrder -= 1;
   if (engine::GameObject* c = container.get(); c && imageName != "back") go->transform().SetParent(&c->transform(), true);
   return sr;
 }

@@ -15,6 +15,8 @@
 #include "table/card.h"
 #include "table/card_set.h"
 #include "table/master_cardset_scaler.h"
+#include "table/round_completion.h"
+#include "table/bet_manager.h"
 
 namespace brassmoor {
 namespace {
@@ -45,7 +47,10 @@ int LoadInt(const std::string& key, int fallback) {
 
 }  // namespace
 
-void CardManager::Awake() { instance = this; }
+void CardManager::Awake() {
+  instance = this;
+  PaidRound::Use(this, this);
+}
 
 void CardManager::OnDestroy() {
   if (instance == this) instance = nullptr;
@@ -69,10 +74,23 @@ void CardManager::Setup() {
   if (engine::Transform* c = Helpers::GetTransformByName(&transform(), "cardSetContainer", true, true))
     cardSetContainer = &c->gameObject();
   CreateMultiCardList();
-  SetDrawSpeed(LoadInt("drawSpeed", 3));
+  // A stored speed outside 0..3 would leave the table without timings.
+  int speed = LoadInt("drawSpeed", 3);
+  if (speed < 0 || speed > 3) {
+    engine::Log::Warning(name() + " stored drawSpeed " + std::to_string(speed) + " is out of range; using 3");
+    speed = 3;
+  }
+  SetDrawSpeed(speed);
   for (int s = 0; s <= 3; ++s) Count("drawSpeed_" + std::to_string(s), 0);
   engine::Log::Info(name() + " ******************************** setup done *******************************");
-  SetCardset(Data::instance ? Data::instance->LoadFromStashbook("Cardset", "Basic") : std::string("Basic"));
+  SetCardset(StoredCardset());
+}
+
+bool CardManager::RoundInProgress() {
+  const CardManager* table = instance.get();
+  if (!table) return false;
+  const GameState s = table->gameState;
+  return s == GameState::MASTERSET_DEAL || s == GameState::WAIT_FOR_DRAW || s == GameState::AUSWERTEN;
 }
 
 bool CardManager::Busy() const {
@@ -219,6 +237,64 @@ void CardManager::Draw() {
   master->TurnNonHoldCards();
   master->MasterSetGeben(true, deck.cardDeck);
   StartAuswerten();
+  // Every card is drawn: what the round pays is known now, and the store
+  // learns it before the hands are shown one by one.
+  if (Data* data = Data::instance.get()) {
+    RoundRecord record = data->roundRecord;
+    record.phase = RoundRecord::Phase::Drawn;
+    record.win = RoundTotal();
+    record.counted = 0;
+    data->StoreRoundRecord(record, true);
+  }
+}
+
+void CardManager::RecordDealtHand(bool flush) {
+  Data* data = Data::instance.get();
+  CardSet* master = masterSet.get();
+  if (!data || !master) return;
+  RoundRecord record = data->roundRecord;
+  record.phase = RoundRecord::Phase::Dealt;
+  record.cards = master->GetCardListValues();
+  record.holds = master->GetHoldCardList();
+  data->StoreRoundRecord(record, flush);
+}
+
+void CardManager::CompletePaidRound() {
+  Data* data = Data::instance.get();
+  if (!data) return;
+  if (gameState == GameState::MASTERSET_DEAL || gameState == GameState::WAIT_FOR_DRAW) Draw();
+  if (gameState != GameState::AUSWERTEN) return;
+  const int64_t total = RoundTotal();
+  engine::Log::Info(name() + " the round is completed at once: " + std::to_string(total));
+  // The hands shown so far are in the statistic already.
+  data->AddToStats("gesamtGewinn", SaturatingSub(total, data->win));
+  data->SetWin(total);
+  if (total > 0) data->AddScore(total, false, true, false);
+  data->ClearRoundRecord(false);
+  gameState = total > 0 ? GameState::SHOW_WIN : GameState::WAIT_FOR_PAYBET;
+  cardSet_inAuswertung.reset();
+}
+
+void CardManager::CompleteRecordedRound() {
+  Data* data = Data::instance.get();
+  if (!data || data->roundRecord.empty()) return;
+  RoundRecord& record = data->roundRecord;
+  if (record.phase == RoundRecord::Phase::Dealt) {
+    const PaytableManager* pay = PaytableManager::instance.get();
+    const std::vector<std::string> paytable =
+        pay ? pay->GetPaytableByName(record.game) : RawData::GetPaytable(record.game) ? *RawData::GetPaytable(record.game)
+                                                                                     : std::vector<std::string>{};
+    if (const std::optional<int64_t> win = RoundCompletion::DrawAndPay(record, paytable)) {
+      record.phase = RoundRecord::Phase::Drawn;
+      record.win = *win;
+      record.counted = 0;
+    } else {
+      // Cards of no game we know: the round cannot be played, its bet goes back.
+      engine::Log::Warning(name() + " the recorded round cannot be drawn; its bet is given back");
+      record.phase = RoundRecord::Phase::Paid;
+    }
+  }
+  data->CompleteRecordedRound();
 }
 
 void CardManager::StartAuswerten() {
@@ -237,6 +313,33 @@ CardSet* CardManager::HandAt(int counter) const {
   return i < multiCardList.size() ? multiCardList[i].get() : nullptr;
 }
 
+std::optional<HandResult> CardManager::Evaluate(const std::array<std::string, 5>& codes,
+                                                std::array<CardId, 5>& cards) const {
+  if (!rules_) return std::nullopt;
+  for (size_t i = 0; i < 5; ++i) {
+    const int card = rules_->CardOf(codes[i]);
+    if (card < 0) return std::nullopt;
+    cards[i] = static_cast<CardId>(card);
+  }
+  return EvaluateHand(*rules_, cards);
+}
+
+int64_t CardManager::PayOf(const HandResult& result) const {
+  if (!result.won()) return 0;
+  PaytableManager* pay = PaytableManager::instance.get();
+  return pay ? std::max<int64_t>(0, pay->GetWinAmount(rules_->winName(result.line), coins)) : 0;
+}
+
+int64_t CardManager::RoundTotal() const {
+  int64_t total = 0;
+  std::array<CardId, 5> cards{};
+  for (int counter = 0; counter <= hands; ++counter)
+    if (const CardSet* hand = HandAt(counter))
+      if (const std::optional<HandResult> result = Evaluate(hand->GetCardListValues(), cards))
+        total = SaturatingAdd(total, PayOf(*result));
+  return total;
+}
+
 void CardManager::Auswerten() {
   CardSet* hand = HandAt(auswertCounter);
   cardSet_inAuswertung = hand;
@@ -244,20 +347,10 @@ void CardManager::Auswerten() {
   const bool turbo = drawSpeed_ == 3;
   const std::array<std::string, 5> codes = hand->GetCardListValues();
   std::array<CardId, 5> cards{};
-  bool known = rules_.has_value();
-  for (size_t i = 0; known && i < 5; ++i) {
-    const int card = rules_->CardOf(codes[i]);
-    known = card >= 0;
-    if (known) cards[i] = static_cast<CardId>(card);
-  }
-  if (known) {
-    const HandResult result = EvaluateHand(*rules_, cards);
-    if (result.won()) {
-      const std::vector<std::string> winList = WinCardList(*rules_, result, cards);
-      const std::string& winName = rules_->winName(result.line);
-      int64_t amount = 0;
-      if (PaytableManager* pay = PaytableManager::instance.get()) amount = std::max<int64_t>(0, pay->GetWinAmount(winName, coins));
-      hand->SetWin(&winList, winName, amount, turbo);
+  if (const std::optional<HandResult> result = Evaluate(codes, cards)) {
+    if (result->won()) {
+      const std::vector<std::string> winList = WinCardList(*rules_, *result, cards);
+      hand->SetWin(&winList, rules_->winName(result->line), PayOf(*result), turbo);
       return;
     }
   } else {
@@ -289,6 +382,8 @@ const char* CardManager::WinClass(int64_t total, int coinMultiplier, int64_t bet
 void CardManager::FinishRound() {
   Data* data = Data::instance.get();
   const int multiplier = RoundStakes::CoinMultiplier();
+  // The round's win goes into the bank now: the record owes nothing any more.
+  if (data) data->ClearRoundRecord(false);
   if (winCounter < 1) {
     if (data) data->SetWin(0);
     gameState = GameState::WAIT_FOR_PAYBET;
@@ -321,8 +416,15 @@ void CardManager::Update() {
     CardSet* master = masterSet.get();
     if (drawSpeed_ > 2 || !master || master->TurnCardsSlow(false, false)) {
       gameState = GameState::WAIT_FOR_DRAW;
+      RecordDealtHand(false);  // flushed by the save at "WaitForDraw"
       Send("WaitForDraw");
     }
+  } else if (gameState == GameState::WAIT_FOR_DRAW) {
+    // Each change of the holds is saved with the round.
+    const Data* data = Data::instance.get();
+    if (CardSet* master = masterSet.get(); master && data && data->roundRecord.phase == RoundRecord::Phase::Dealt &&
+                                           data->roundRecord.holds != master->GetHoldCardList())
+      RecordDealtHand(true);
   } else if (gameState == GameState::AUSWERTEN) {
     EvaluationStep();
   }
@@ -360,8 +462,12 @@ bool CardManager::OnMessage(const Msg& msg) {
       Draw();
       return true;
     }
-  } else if (key == "NotEnoughCoins" || key == "RoundFinished") {
-    gameState = GameState::WAIT_FOR_PAYBET;
+  } else if (key == "RoundFinished") {
+    // Only the end of the running round ends it: the count of its win.
+    if (gameState == GameState::SHOW_WIN) gameState = GameState::WAIT_FOR_PAYBET;
+  } else if (key == "NotEnoughCoins") {
+    // A refused bet ends no round that is being played.
+    if (gameState == GameState::NOTHING) gameState = GameState::WAIT_FOR_PAYBET;
   } else if (key == "MenuReady") {
     gameState = GameState::NOTHING;
   } else if (key == "NewPopupWindow") {
@@ -370,6 +476,8 @@ bool CardManager::OnMessage(const Msg& msg) {
     SetFreeze(false);
   } else if (key == "ExitGame") {
     SaveData();
+  } else if (key == "DataReady") {
+    CompleteRecordedRound();
   } else if (key == "NewCardSet") {
     OnNewCardset();
   } else if (key == "BetManagerSetupDone") {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/msg_receiver.h"
+#include "core/paid_round.h"
 #include "engine/scene/geometry.h"
 #include "engine/scene/ref.h"
 #include "table/card_codes.h"
@@ -28,7 +29,7 @@ namespace brassmoor {
 
 class CardSet;
 
-class CardManager : public MsgReceiver {
+class CardManager : public MsgReceiver, public PaidRound {
  public:
   enum class GameState {
     NOTHING = 0,
@@ -107,6 +108,9 @@ class CardManager : public MsgReceiver {
   void InitGame();
   void ExitGame();
   bool IsPlaying() const { return gameState != GameState::NOTHING && gameState != GameState::WAIT_FOR_PAYBET; }
+  // A round is dealt and not yet evaluated: only its own evaluation can end it,
+  // so a "RoundFinished" heard now belongs to no round of this table.
+  static bool RoundInProgress();
   int drawSpeed() const { return drawSpeed_; }
   void SetDrawSpeed(int value);
   void SetHold(bool hold);
@@ -154,8 +158,19 @@ class CardManager : public MsgReceiver {
   int GetCardsetIndex(const std::string& cardsetName);
   int GetActiveCardsetIndex();
   void SetCardsetByIndex(int index);
+  // The stored design, or "Basic" when the stored name is no design.
+  std::string StoredCardset();
+  static inline const std::string kDefaultCardset = "Basic";
   void UpdateCardSetDesign(const std::string& cardSetName = {});
   void ClearCardSetDesign();
+
+  // A quit: a dealt hand is drawn with its holds and every hand is booked at
+  // once; a round being presented books its remaining hands.
+  void CompletePaidRound() override;
+  // At start: completes the round the last run recorded (core/round_record.h).
+  void CompleteRecordedRound();
+  // What every hand of the round pays for the cards it holds now.
+  int64_t RoundTotal() const;
 
   // The round's class for a total win G.
   static const char* WinClass(int64_t total, int coinMultiplier, int64_t betTimesBooster);
@@ -167,6 +182,12 @@ class CardManager : public MsgReceiver {
   void FinishRound();
   bool Busy() const;
   CardSet* HandAt(int counter) const;
+  // The hand's result and its cards as the evaluator takes them; nothing for
+  // a hand of cards this game does not know.
+  std::optional<HandResult> Evaluate(const std::array<std::string, 5>& codes, std::array<CardId, 5>& cards) const;
+  int64_t PayOf(const HandResult& result) const;
+  // The round record of the dealt hand, with the holds as they are now.
+  void RecordDealtHand(bool flush);
   int drawSpeed_ = -1;
   bool relayout_ = false;
   bool switchCards_ = false;

@@ -6,9 +6,11 @@
 #include "core/data.h"
 #include "core/game.h"
 #include "engine/app/log.h"
+#include "engine/app/log_text.h"
 #include "engine/app/resources.h"
 #include "table/card_manager.h"
 #include "table/card_set.h"
+#include "table/double_up_manager.h"
 #include "table/master_cardset_scaler.h"
 #include "table/sprite_create_test.h"
 
@@ -36,6 +38,16 @@ int CardManager::GetCardsetIndex(const std::string& cardsetName) {
 }
 
 int CardManager::GetActiveCardsetIndex() { return GetCardsetIndex(activeCardsetName); }
+
+std::string CardManager::StoredCardset() {
+  const std::string stored = Data::instance ? Data::instance->LoadFromStashbook("Cardset", kDefaultCardset) : kDefaultCardset;
+  // A name that is no design would leave every hand without faces.
+  // (Without any design sheet there is nothing to check the name against.)
+  if (GetCardsetCount() == 0 || GetCardsetIndex(stored) >= 0) return stored;
+  engine::Log::Warning(name() + " stored Cardset " + engine::LogText(stored) + " is no card design; using " +
+                       kDefaultCardset);
+  return kDefaultCardset;
+}
 
 void CardManager::SetCardsetByIndex(int index) {
   if (!hasCardsetList) CreateCardsetList();
@@ -73,6 +85,7 @@ void CardManager::SetCardset(const std::string& cardsetName) {
   if (engine::GameObject* c = cardSetContainer.get()) c->SetActive(false);
   if (CardSet* m = masterSet.get()) m->gameObject().SetActive(false);
   ClearCardSetDesign();
+  if (DoubleUpManager* doubleUp = DoubleUpManager::instance.get()) doubleUp->ClearCardSetDesign();
   if (SpriteCreateTest* builder = SpriteCreateTest::instance.get())
     builder->Setup(activeCardsetName);
   else
@@ -84,6 +97,7 @@ void CardManager::OnNewCardset() {
   if (Data* data = Data::instance.get()) data->SaveToStashbook("Cardset", activeCardsetName);
   UpdateCardSetDesign(activeCardsetName);
   if (InGame()) InitGame();
+  if (DoubleUpManager* doubleUp = DoubleUpManager::instance.get()) doubleUp->UpdateCardSetDesign({});
 }
 
 void CardManager::UpdateCardSetDesign(const std::string& /*cardSetName*/) {

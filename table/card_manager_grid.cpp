@@ -167,9 +167,10 @@ void CardManager::CalcMultiCardPattern(int n, int newXTiles, int /*newYTiles*/, 
 }
 
 void CardManager::ShowLogo() {
-  // The grid takes the space of the game's logo.
+  // The game's name stays in the header on every number of hands: a player
+  // always sees which game is on the table.
   if (const Game* game = Game::instance.get())
-    if (engine::GameObject* logo = game->gameLogo.get()) logo->SetActive(hands == 0);
+    if (engine::GameObject* logo = game->gameLogo.get()) logo->SetActive(true);
 }
 
 void CardManager::OnSizeChanged() {

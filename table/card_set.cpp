@@ -68,9 +68,9 @@ void CardSet::Init(float newCardDistance, bool turnCard, int hands, float /*setD
     Card* card = cardList[i].get();
     if (!card) continue;
     if (cardType == CardType::MultiCard) {
-      // Each card lies a little above the one before it.
-      card->transform().localPosition = {cardDistance * (static_cast<float>(i) - 2.0f), 0.0f,
-                                         -0.15f * static_cast<float>(i)};
+      // Each card stands a little higher than the one before it.
+      card->transform().localPosition = {cardDistance * (static_cast<float>(i) - 2.0f), 0.15f * static_cast<float>(i),
+                                         0.0f};
       card->startLocalPos = card->transform().localPosition;
     }
     if (turnCard) card->SetOn(false);

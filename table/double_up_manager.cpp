@@ -61,6 +61,7 @@ void SetAlpha(engine::TextMesh* text, float alpha) {
 
 void DoubleUpManager::Awake() {
   instance = this;
+  PaidRound::Use(this, this);
   RegisterMethod("Deal", [this](const std::string&) { Deal(); });
   RegisterMethod("VideoRewardTimeout", [this](const std::string&) { RestoreAfterVideo(); });
 }
@@ -450,6 +451,7 @@ void DoubleUpManager::Auswertung(bool videoWin) {
     SetButton(collectButton, false, false);
     SetButton(videoButton, false, false);
   }
+  RecordResult();
   if (videoWin) {
     OnCardTurnFinished(true);
     return;
@@ -486,17 +488,34 @@ void DoubleUpManager::Finish(int64_t result) {
   if (AnalyticsManager* analytics = AnalyticsManager::instance.get()) analytics->UpdateCounter("doubleUp", 1);
 }
 
-void DoubleUpManager::OnApplicationQuit() {
-  // A loss shown but not yet closed is booked before the game goes, so a
-  // restart cannot undo it.
-  if (!open_ || !lost_) return;
+void DoubleUpManager::CompletePaidRound() {
+  if (!open_) return;
+  const int64_t result = CurrentResult();
   open_ = false;
+  waiting_ = false;
   Data* data = Data::instance.get();
   if (!data) return;
-  data->SubScore(data->win);
-  data->SetWin(0);
-  data->SaveCredits();
-  engine::SettingsStore::Current().Save();
+  engine::Log::Info(name() + " the gamble is booked as it stands: " + std::to_string(result));
+  // Booked here and now: no frame follows to deliver "DoubleUpFinished".
+  if (result == 0) {
+    data->SubScore(data->win);
+    data->SetWin(0);
+  } else if (result > 0) {
+    data->AddScore(SaturatingSub(result, data->win), false, true, false);
+    data->SetWin(result);
+  }
+  data->ClearRoundRecord(false);
+}
+
+void DoubleUpManager::RecordResult() {
+  Data* data = Data::instance.get();
+  if (!data) return;
+  RoundRecord record;
+  record.phase = RoundRecord::Phase::Gamble;
+  record.game = gameName.empty() ? data->gameName : gameName;
+  record.stake = startWin_;
+  record.result = lost_ ? 0 : (newWin > 0 ? newWin : startWin_);
+  data->StoreRoundRecord(record, true);
 }
 
 // ---------------------------------------------------------------- video offer
@@ -624,7 +643,7 @@ void DoubleUpManager::UpdateWinDisplay(int64_t win, bool finished, bool init) {
     if (win == 0) {
       if (stake) stake->gameObject().SetActive(false);
       if (noWinText) noWinText->SetActive(true);
-      if (twice) twice->text = "0";
+      if (twice) twice->text.assign(1, '0');  // not = "0": GCC 12 warns falsely (-Wrestrict)
     } else if (twice) {
       twice->text = "finished";
     }

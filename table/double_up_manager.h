@@ -21,6 +21,7 @@
 #include <glm/glm.hpp>
 
 #include "core/msg_receiver.h"
+#include "core/paid_round.h"
 #include "engine/app/resources.h"
 #include "engine/scene/geometry.h"
 #include "engine/scene/ref.h"
@@ -37,7 +38,7 @@ namespace brassmoor {
 class DoubleUpWinField;
 class MenuButton;
 
-class DoubleUpManager : public MsgReceiver {
+class DoubleUpManager : public MsgReceiver, public PaidRound {
  public:
   enum class GameState { Deal = 0, Draw = 1, Auswertung = 2 };
 
@@ -108,8 +109,10 @@ class DoubleUpManager : public MsgReceiver {
   void Start() override;
   void Update() override;
   void OnDestroy() override;
-  void OnApplicationQuit() override;
   bool OnMessage(const Msg& msg) override;
+  // A quit while the gamble is open books it as it stands: a won stake is
+  // collected, a loss is booked, an untouched stake stays.
+  void CompletePaidRound() override;
 
   void RegisterMenu(engine::GameObject* newMenu);
   void RemoveMenu(engine::GameObject* oldMenu);
@@ -157,6 +160,8 @@ class DoubleUpManager : public MsgReceiver {
   // What an ending now reports: 0 after a loss, -1 while nothing was won, else the stake.
   int64_t CurrentResult() const;
   void Finish(int64_t result);
+  // The result now shown is saved at once with the bank (core/round_record.h).
+  void RecordResult();
   void SetButton(const engine::Ref<MenuButton>& button, bool active, bool on);
   void ApplyButtonStates();
   void SwitchOn(MenuButton* button, bool on);

@@ -4,6 +4,7 @@
 #include "core/post_man.h"
 #include "engine/app/log.h"
 #include "menus/slot_button.h"
+#include "table/card_manager.h"
 
 namespace brassmoor {
 
@@ -17,6 +18,9 @@ void StartButton::Start() {
 bool StartButton::OnMessage(const Msg& msg) {
   const std::string& key = msg.type;
   SlotButton* button = slotButton.get();
+  if ((key == "RoundFinished" || key == "NotEnoughCoins" || key == "GameReady") && CardManager::RoundInProgress()) {
+    return true;  // not the end of the round on the table: the draw button stays
+  }
   if (key == "GameReady" || key == "NotEnoughCoins" || key == "RoundFinished") {
     if (button) {
       button->SetOn(true, true);
@@ -30,6 +34,10 @@ bool StartButton::OnMessage(const Msg& msg) {
       button->SetOn(true, true);
       button->SetSwitchState(false);
     }
+  } else if (key == "DoubleUpFinished") {
+    // A won gamble is counted into the bank and its count ends the round: no
+    // deal until then.
+    if (MsgAmount(msg) > 0 && button) button->SetOn(false, true);
   } else if (key == "FrozenButtonPressed") {
     if (isPlaying)
       if (engine::GameObject* fx = borderFX.get()) fx->SetActive(true);

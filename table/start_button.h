@@ -1,7 +1,7 @@
 #pragma once
 // Turns the start button into the deal or the draw button as the round moves
-// on, and lights its hint ("borderFX") when a frozen button is pressed during
-// a round.
+// on, keeps it off while a won double-up is counted into the bank, and lights
+// its hint ("borderFX") when a frozen button is pressed during a round.
 #include "core/msg_receiver.h"
 #include "engine/scene/ref.h"
 

@@ -13,10 +13,12 @@ DataFolderLock::~DataFolderLock() { Release(); }
 
 DataFolderLock::Result DataFolderLock::Acquire(const std::string& folder) {
   Release();
-  path_ = (std::filesystem::path(folder) / kFileName).string();
-  // O_NOFOLLOW: a link planted in the folder does not make us create or lock
-  // some other file.
-  const int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  path_ = (std::filesystem::path(folder) / kStoreFileName).string();
+  // The store's own file, through any link, as the store opens it. An empty
+  // new file is what the store takes for a fresh one. A store the player made
+  // read-only is locked through a read-only descriptor.
+  int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0 && (errno == EACCES || errno == EROFS)) fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return Result::Unavailable;
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     const int err = errno;

@@ -5,8 +5,12 @@ namespace engine {
 void Input::BeginFrame() {
   down_.fill(false);
   up_.fill(false);
-  for (KeyState& k : keys_) k.down = k.up = k.repeat = k.taken = false;
+  for (KeyState& k : keys_) {
+    k.down = k.up = k.repeat = k.taken = false;
+    k.order = 0;
+  }
   anyKeyDown_ = false;
+  keyEvents_ = 0;
   scroll_ = glm::vec2(0.0f);
   text_.clear();        // keeps its capacity: no allocation per frame
   transitions_.clear();
@@ -36,6 +40,7 @@ void Input::FeedKey(KeyCode key, bool down) {
   }
   if (k.held == down) return;  // a release we already made up
   k.held = down;
+  k.order = keyEvents_++;
   if (down) {
     k.down = true;
     anyKeyDown_ = true;

@@ -47,6 +47,9 @@ class Input {
   // The system's key repeat fired for a held key this frame (never on the
   // press itself): what a held arrow uses to keep stepping.
   static bool GetKeyRepeat(KeyCode key) { return Visible(key) && keys_[Key(key)].repeat; }
+  // Where the key's last press or release stands among this frame's key events
+  // (0 the first); several keys of one frame are handled in the order they came.
+  static int KeyEventOrder(KeyCode key) { return keys_[Key(key)].order; }
   static bool anyKeyDown() { return anyKeyDown_ && !keysCaptured_; }
 
   // The keyboard as it is, for the widget that holds it.
@@ -98,6 +101,7 @@ class Input {
   struct KeyState {
     bool held, down, up, repeat;  // all false in the value-initialised table
     bool taken;
+    int order;  // position of the last transition among this frame's key events
   };
   static bool Visible(KeyCode key) { return !keysCaptured_ && !keys_[Key(key)].taken; }
   static bool Valid(int button) { return button >= 0 && button < kButtons; }
@@ -112,6 +116,7 @@ class Input {
   static inline std::array<bool, kButtons> held_{}, down_{}, up_{};
   static inline std::array<KeyState, static_cast<size_t>(KeyCode::Count)> keys_{};
   static inline bool anyKeyDown_ = false;
+  static inline int keyEvents_ = 0;  // key transitions this frame
   static inline bool keysCaptured_ = false;
   static inline std::string text_;
   static inline std::vector<PointerTransition> transitions_;

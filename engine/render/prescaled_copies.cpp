@@ -1,13 +1,27 @@
 #include "engine/render/prescaled_copies.h"
 
+#include <functional>
+
 #include <SDL2/SDL.h>
 
 namespace engine {
 
+size_t PrescaledCopies::KeyHash::operator()(const Key& k) const {
+  size_t h = std::hash<const void*>()(k.texture);
+  auto mix = [&h](uint64_t v) { h ^= std::hash<uint64_t>()(v) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
+  mix(k.version);
+  mix((static_cast<uint64_t>(static_cast<uint32_t>(k.x)) << 32) | static_cast<uint32_t>(k.y));
+  mix((static_cast<uint64_t>(static_cast<uint32_t>(k.sw)) << 32) | static_cast<uint32_t>(k.sh));
+  mix((static_cast<uint64_t>(static_cast<uint32_t>(k.w)) << 32) | static_cast<uint32_t>(k.h));
+  mix(k.color);
+  return h;
+}
+
 PrescaledCopies::PrescaledCopies(SDL_Renderer* renderer) : renderer_(renderer) { SetEnabled(true); }
 
 PrescaledCopies::~PrescaledCopies() {
-  for (const Entry& e : entries_) SDL_DestroyTexture(e.copy);
+  for (const auto& [key, e] : entries_)
+    if (e.copy) SDL_DestroyTexture(e.copy);
 }
 
 void PrescaledCopies::SetEnabled(bool on) {
@@ -17,22 +31,23 @@ void PrescaledCopies::SetEnabled(bool on) {
 
 SDL_Texture* PrescaledCopies::Get(SDL_Texture* texture, uint64_t version, const SDL_Rect& source, int w, int h,
                                   SDL_Color color, bool opaque) {
-  if (!enabled_ || !texture || w <= 0 || h <= 0 || static_cast<long>(w) * h < kMinPixels) return nullptr;
-  for (Entry& e : entries_) {
-    if (e.texture == texture && e.version == version && e.w == w && e.h == h && e.source.x == source.x &&
-        e.source.y == source.y && e.source.w == source.w && e.source.h == source.h && e.color.r == color.r &&
-        e.color.g == color.g && e.color.b == color.b && e.color.a == color.a) {
-      e.used = true;
-      return e.copy;
-    }
-  }
-  if (pixels_ + static_cast<long>(w) * h > kMaxPixels) return nullptr;
-  SDL_Texture* copy = Make(texture, source, w, h, color);
-  if (!copy) return nullptr;
-  SDL_SetTextureBlendMode(copy, opaque && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  entries_.push_back({texture, version, source, w, h, color, copy, true});
-  pixels_ += static_cast<long>(w) * h;
-  return copy;
+  if (!enabled_ || !texture || w <= 0 || h <= 0) return nullptr;
+  const uint32_t rgba = (static_cast<uint32_t>(color.r) << 24) | (static_cast<uint32_t>(color.g) << 16) |
+                        (static_cast<uint32_t>(color.b) << 8) | color.a;
+  const Key key{texture, version, source.x, source.y, source.w, source.h, w, h, rgba};
+  auto [it, added] = entries_.try_emplace(key);
+  Entry& e = it->second;
+  const bool askedLastFrame = !added && e.frame + 1 >= frame_;
+  e.frame = frame_;
+  if (e.copy) return e.copy;
+  const long size = static_cast<long>(w) * h;
+  if (size < kMinPixels && !askedLastFrame) return nullptr;
+  if (pixels_ + size > kMaxPixels) return nullptr;
+  e.copy = Make(texture, source, w, h, color);
+  if (!e.copy) return nullptr;
+  SDL_SetTextureBlendMode(e.copy, opaque && color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  pixels_ += size;
+  return e.copy;
 }
 
 // The stretch SDL does for a blended copy: the piece copied (tinted, not blended)
@@ -65,18 +80,23 @@ SDL_Texture* PrescaledCopies::Make(SDL_Texture* texture, const SDL_Rect& source,
   return copy;
 }
 
+// Copies not drawn this frame go; pieces asked for but not copied are kept one
+// frame longer, to be copied when asked for again.
 void PrescaledCopies::EndFrame() {
-  size_t kept = 0;
-  for (Entry& e : entries_) {
-    if (e.used) {
-      e.used = false;
-      entries_[kept++] = e;
-    } else {
-      SDL_DestroyTexture(e.copy);
-      pixels_ -= static_cast<long>(e.w) * e.h;
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    Entry& e = it->second;
+    const bool keep = e.copy ? e.frame == frame_ : e.frame + 1 >= frame_;
+    if (keep) {
+      ++it;
+      continue;
     }
+    if (e.copy) {
+      SDL_DestroyTexture(e.copy);
+      pixels_ -= static_cast<long>(it->first.w) * it->first.h;
+    }
+    it = entries_.erase(it);
   }
-  entries_.resize(kept);
+  ++frame_;
 }
 
 }  // namespace engine

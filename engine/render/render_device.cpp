@@ -61,23 +61,40 @@ bool DrawCommands::SameAs(const DrawCommands& other) const {
          (indices.empty() || std::memcmp(indices.data(), other.indices.data(), indices.size() * sizeof(int)) == 0);
 }
 
-void DrawCommands::Execute(SDL_Renderer* renderer) const {
+void DrawCommands::Execute(SDL_Renderer* renderer, SDL_Texture* screen, const SDL_Rect* clip) const {
+  bool onScreen = false;
+  SDL_Rect viewport{0, 0, 0, 0};
   for (const Command& c : commands) {
     switch (c.kind) {
-      case Command::Kind::Target: SDL_SetRenderTarget(renderer, c.texture); break;
+      case Command::Kind::Target:
+        onScreen = c.texture == nullptr;
+        SDL_SetRenderTarget(renderer, onScreen ? screen : c.texture);
+        viewport = {0, 0, 0, 0};
+        SDL_RenderSetClipRect(renderer, onScreen ? clip : nullptr);
+        break;
       case Command::Kind::Viewport: {
-        const SDL_Rect rect{c.x, c.y, c.w, c.h};
-        SDL_RenderSetViewport(renderer, c.w > 0 ? &rect : nullptr);
+        viewport = {c.x, c.y, c.w, c.h};
+        SDL_RenderSetViewport(renderer, c.w > 0 ? &viewport : nullptr);
+        // SDL's clip rectangle counts from the viewport's corner.
+        if (onScreen && clip) {
+          const SDL_Rect inViewport{clip->x - viewport.x, clip->y - viewport.y, clip->w, clip->h};
+          SDL_RenderSetClipRect(renderer, &inViewport);
+        }
         break;
       }
       case Command::Kind::Clear:
       case Command::Kind::Fill:
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
-        if (c.kind == Command::Kind::Clear)
-          SDL_RenderClear(renderer);
-        else
+        if (c.kind == Command::Kind::Fill) {
           SDL_RenderFillRect(renderer, nullptr);
+        } else if (onScreen && clip) {
+          // A clear ignores the clip rectangle: only the clipped part is filled.
+          SDL_Rect inViewport{clip->x - viewport.x, clip->y - viewport.y, clip->w, clip->h};
+          SDL_RenderFillRect(renderer, &inViewport);
+        } else {
+          SDL_RenderClear(renderer);
+        }
         break;
       case Command::Kind::Geometry:
         // Untextured geometry blends by the draw blend mode, which a fill left
@@ -88,6 +105,52 @@ void DrawCommands::Execute(SDL_Renderer* renderer) const {
         break;
     }
   }
+}
+
+bool DrawCommands::ChangedArea(const DrawCommands& before, SDL_Rect& area) const {
+  if (commands.size() != before.commands.size() || vertices.size() != before.vertices.size() ||
+      indices.size() != before.indices.size() ||
+      (!indices.empty() && std::memcmp(indices.data(), before.indices.data(), indices.size() * sizeof(int)) != 0))
+    return false;
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  bool onScreen = false;
+  int vx = 0, vy = 0;
+  auto take = [&](const SDL_Vertex& v) {
+    x0 = std::min(x0, v.position.x + static_cast<float>(vx));
+    y0 = std::min(y0, v.position.y + static_cast<float>(vy));
+    x1 = std::max(x1, v.position.x + static_cast<float>(vx));
+    y1 = std::max(y1, v.position.y + static_cast<float>(vy));
+  };
+  auto same = [](const SDL_Vertex& a, const SDL_Vertex& b) { return std::memcmp(&a, &b, sizeof(SDL_Vertex)) == 0; };
+  for (size_t k = 0; k < commands.size(); ++k) {
+    const Command& c = commands[k];
+    if (!(c == before.commands[k])) return false;
+    if (c.kind == Command::Kind::Target) onScreen = c.texture == nullptr;
+    if (c.kind == Command::Kind::Viewport) vx = c.x, vy = c.y;
+    if (c.kind != Command::Kind::Geometry) continue;
+    const SDL_Vertex* now = vertices.data() + c.firstVertex;
+    const SDL_Vertex* then = before.vertices.data() + c.firstVertex;
+    if (std::memcmp(now, then, static_cast<size_t>(c.vertexCount) * sizeof(SDL_Vertex)) == 0) continue;
+    // A picture drawn for a camera's texture changes wherever it is shown.
+    if (!onScreen) return false;
+    const int* tri = indices.data() + c.firstIndex;
+    for (int t = 0; t + 2 < c.indexCount; t += 3) {
+      const int a = tri[t], b = tri[t + 1], d = tri[t + 2];
+      if (same(now[a], then[a]) && same(now[b], then[b]) && same(now[d], then[d])) continue;
+      for (int i : {a, b, d}) {
+        take(now[i]);
+        take(then[i]);
+      }
+    }
+  }
+  if (x1 < x0) {
+    area = {0, 0, 0, 0};
+    return true;
+  }
+  // Two pixels more on every side: filtering and rounding reach that far.
+  const int left = static_cast<int>(std::floor(x0)) - 2, top = static_cast<int>(std::floor(y0)) - 2;
+  area = {left, top, static_cast<int>(std::ceil(x1)) + 2 - left, static_cast<int>(std::ceil(y1)) + 2 - top};
+  return true;
 }
 
 // ---------------------------------------------------------------- DrawList
@@ -131,6 +194,22 @@ void DrawList::Flush() {
   indices_.clear();
 }
 
+bool DrawList::AddQuadByQuad(Texture* texture, const glm::mat4& model, const DrawVertex* vertices, size_t count,
+                             const int* indices, size_t indexCount) {
+  if (indexCount % 6 != 0) return false;
+  auto in = [count](int i) { return i >= 0 && static_cast<size_t>(i) < count; };
+  for (size_t t = 0; t < indexCount; t += 6)
+    if (!in(indices[t]) || !in(indices[t + 1]) || !in(indices[t + 2]) || !in(indices[t + 5]) ||
+        indices[t + 3] != indices[t] || indices[t + 4] != indices[t + 2])
+      return false;
+  for (size_t t = 0; t < indexCount; t += 6) {
+    const DrawVertex quad[4] = {vertices[indices[t]], vertices[indices[t + 1]], vertices[indices[t + 2]],
+                                vertices[indices[t + 5]]};
+    AddQuad(texture, model, quad);
+  }
+  return true;
+}
+
 void DrawList::AddQuad(Texture* texture, const glm::mat4& model, const DrawVertex quad[4]) {
   static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
   Add(texture, model, quad, 4, kQuad, 6);
@@ -149,12 +228,15 @@ void DrawList::Add(Texture* texture, const glm::mat4& model, const DrawVertex* v
     batchTexture_ = sdlTexture;
   }
   const bool repeat = texture && texture->wrapMode == TextureWrapMode::Repeat;
-  // A filtered sprite's quad may come from a kept stretch (see PrescaledCopies);
-  // SDL draws point-filtered ones in one pass already.
-  prescaleSource_ = count == 4 && indexCount == 6 && texture && !repeat && !texture->renderSource() &&
-                            texture->filterMode != FilterMode::Point && device_->prescaledCopies().enabled()
-                        ? texture
-                        : nullptr;
+  // The screen rectangles of a filtered texture (a sprite, the pieces of a
+  // sliced one, a text's glyphs) may come from kept stretches (see
+  // PrescaledCopies); SDL draws point-filtered ones in one pass already.
+  const bool prescale = texture && !repeat && !texture->renderSource() && texture->filterMode != FilterMode::Point &&
+                        device_->prescaledCopies().enabled();
+  // A kept stretch is drawn on its own, which ends the batch: a mesh of quads
+  // goes quad by quad then, each with its own vertices.
+  if (prescale && count > 4 && AddQuadByQuad(texture, model, vertices, count, indices, indexCount)) return;
+  prescaleSource_ = prescale && count == 4 && indexCount == 6 ? texture : nullptr;
 
   // Every vertex through model, view and projection, into pixels of the viewport
   // (SDL's y runs down).
@@ -272,12 +354,11 @@ void DrawList::AddTriangles(const int* tris, size_t n, int base, bool repeat, bo
 
 bool DrawList::AddClippedRect(const SDL_Vertex* q, bool textured, bool aligned) {
   const float vw = viewport_.width, vh = viewport_.height;
-  // A large screen rectangle inside the viewport comes this way too, for its kept
+  // A screen rectangle inside the viewport comes this way too, for its kept
   // stretch; SDL would copy it as a rectangle as well.
-  const float area = std::abs((q[2].position.x - q[0].position.x) * (q[2].position.y - q[0].position.y));
   const bool prescale = prescaleSource_ && textured;
   const bool inside = WithinViewport(q, 4, vw, vh, {kEdgeSlack, kEdgeSlack});
-  if (inside && (!prescale || !aligned || area < static_cast<float>(PrescaledCopies::kMinPixels))) return false;
+  if (inside && (!prescale || !aligned)) return false;
   // An axis-aligned rectangle on screen, its texture running along the axes, of
   // one colour: what SDL copies as a rectangle. Anything else is cut as triangles.
   const float tol = 0.01f + 1e-6f * std::max(std::abs(q[0].position.x - q[2].position.x),
@@ -311,8 +392,29 @@ bool DrawList::AddClippedRect(const SDL_Vertex* q, bool textured, bool aligned) 
                            std::clamp(right.tex_coord.x, 0.0f, 1.0f) * texW, vw, texW, xs);
   const int ny = SplitAxis(top.position.y, bottom.position.y, std::clamp(top.tex_coord.y, 0.0f, 1.0f) * texH,
                            std::clamp(bottom.tex_coord.y, 0.0f, 1.0f) * texH, vh, texH, ys);
-  // Inside, only a rectangle of whole texels is the one SDL would copy.
-  if (inside && (nx != 1 || ny != 1)) return false;
+  // Inside, only a rectangle of whole texels is the one SDL would copy, and
+  // without a kept stretch it goes the usual way.
+  if (inside) {
+    if (nx != 1 || ny != 1) return false;
+    // The texels SDL's own copy would read: from the first corner of the
+    // triangle pair as it gets them (see Add), by truncation, to the opposite one.
+    // A negative extent runs from the right (or bottom) corner; SDL turns it
+    // round, and a rectangle whose texels run against its pixels is mirrored.
+    const bool reordered = (q[2].position.x - q[0].position.x) * (q[2].position.y - q[0].position.y) < 0.0f;
+    const SDL_Vertex& first = reordered ? q[1] : q[0];
+    const SDL_Vertex& opposite = reordered ? q[3] : q[2];
+    SDL_Rect source;
+    source.x = static_cast<int>(first.tex_coord.x * static_cast<float>(texW));
+    source.y = static_cast<int>(first.tex_coord.y * static_cast<float>(texH));
+    source.w = static_cast<int>(opposite.tex_coord.x * static_cast<float>(texW) - static_cast<float>(source.x));
+    source.h = static_cast<int>(opposite.tex_coord.y * static_cast<float>(texH) - static_cast<float>(source.y));
+    if ((source.w < 0) != (opposite.position.x < first.position.x) ||
+        (source.h < 0) != (opposite.position.y < first.position.y))
+      return false;
+    if (source.w < 0) source.x += source.w, source.w = -source.w;
+    if (source.h < 0) source.y += source.h, source.h = -source.h;
+    return AddPrescaledPiece(source, xs[0], ys[0], q[0].color);
+  }
   // Each piece as corners top-left, top-right, bottom-right, bottom-left, split
   // along the diagonal SDL takes for a rectangle.
   const SDL_Color color = q[0].color;
@@ -320,7 +422,14 @@ bool DrawList::AddClippedRect(const SDL_Vertex* q, bool textured, bool aligned) 
     for (int i = 0; i < nx; ++i) {
       const Span& x = xs[i];
       const Span& y = ys[j];
-      if (prescale && AddPrescaledPiece(x, y, texW, texH, color)) continue;
+      if (prescale && !(x.uvFrom > x.uvTo || y.uvFrom > y.uvTo)) {
+        // The texel edges the piece's coordinates were nudged from (see TexelUv).
+        const int u0 = static_cast<int>(std::lround(x.uvFrom * static_cast<float>(texW)));
+        const int u1 = static_cast<int>(std::lround(x.uvTo * static_cast<float>(texW)));
+        const int v0 = static_cast<int>(std::lround(y.uvFrom * static_cast<float>(texH)));
+        const int v1 = static_cast<int>(std::lround(y.uvTo * static_cast<float>(texH)));
+        if (AddPrescaledPiece(SDL_Rect{u0, v0, u1 - u0, v1 - v0}, x, y, color)) continue;
+      }
       const int base = static_cast<int>(vertices_.size());
       vertices_.push_back({{x.from, y.from}, color, {x.uvFrom, y.uvFrom}});
       vertices_.push_back({{x.to, y.from}, color, {x.uvTo, y.uvFrom}});
@@ -335,17 +444,10 @@ bool DrawList::AddClippedRect(const SDL_Vertex* q, bool textured, bool aligned) 
 // A piece of a rectangle that SDL would stretch: drawn unscaled from its kept
 // stretch (which holds its tint too), in a draw of its own. False when it is not stretched (or mirrored) or
 // no copy is kept; then it goes as usual.
-bool DrawList::AddPrescaledPiece(const Span& x, const Span& y, int texW, int texH, SDL_Color color) {
-  if (x.uvFrom > x.uvTo || y.uvFrom > y.uvTo) return false;
-  // The texel edges the piece's coordinates were nudged from (see TexelUv).
-  const int u0 = static_cast<int>(std::lround(x.uvFrom * static_cast<float>(texW)));
-  const int u1 = static_cast<int>(std::lround(x.uvTo * static_cast<float>(texW)));
-  const int v0 = static_cast<int>(std::lround(y.uvFrom * static_cast<float>(texH)));
-  const int v1 = static_cast<int>(std::lround(y.uvTo * static_cast<float>(texH)));
+bool DrawList::AddPrescaledPiece(const SDL_Rect& source, const Span& x, const Span& y, SDL_Color color) {
   const int w = static_cast<int>(x.to - x.from), h = static_cast<int>(y.to - y.from);
-  if (u1 <= u0 || v1 <= v0 || (u1 - u0 == w && v1 - v0 == h)) return false;
-  SDL_Texture* copy = device_->prescaledCopies().Get(batchTexture_, prescaleSource_->version(),
-                                                     SDL_Rect{u0, v0, u1 - u0, v1 - v0}, w, h, color,
+  if (source.w <= 0 || source.h <= 0 || (source.w == w && source.h == h)) return false;
+  SDL_Texture* copy = device_->prescaledCopies().Get(batchTexture_, prescaleSource_->version(), source, w, h, color,
                                                      prescaleSource_->opaque());
   if (!copy) return false;
   color = {255, 255, 255, 255};  // the tint is in the copy
@@ -422,6 +524,7 @@ RenderDevice::RenderDevice(SDL_Renderer* renderer) : renderer_(renderer), presca
 }
 
 RenderDevice::~RenderDevice() {
+  if (keptScreen_) SDL_DestroyTexture(keptScreen_);
   auto& ids = LiveIds();
   ids.erase(std::remove(ids.begin(), ids.end(), id_), ids.end());
   if (current_ == this) current_ = nullptr;
@@ -516,9 +619,30 @@ bool RenderDevice::RenderFrame(Scene& scene, bool onlyIfChanged) {
   AddTarget(composing_, nullptr);
   AddViewport(composing_, nullptr);
 
-  const bool same = onlyIfChanged && !invalidated_ && contentChanges_ == contentChangesShown_ &&
-                    composing_.SameAs(shown_);
-  if (!same) composing_.Execute(renderer_);
+  const bool unchangedTextures = !invalidated_ && contentChanges_ == contentChangesShown_;
+  const bool same = onlyIfChanged && unchangedTextures && composing_.SameAs(shown_);
+  const long screenPixels = static_cast<long>(size.x) * size.y;
+  if (!same) frame_.drawnPixels = screenPixels;
+  if (!same && !onlyIfChanged) {
+    composing_.Execute(renderer_);
+    keptValid_ = false;
+  } else if (!same) {
+    SDL_Texture* kept = KeptScreen(size);
+    SDL_Rect area{0, 0, 0, 0};
+    const bool partial = kept && keptValid_ && unchangedTextures && composing_.ChangedArea(shown_, area) &&
+                         static_cast<long>(area.w) * area.h * 2 < screenPixels;
+    if (partial) frame_.drawnPixels = static_cast<long>(area.w) * area.h;
+    if (!kept) {
+      composing_.Execute(renderer_);
+    } else {
+      if (!partial || area.w > 0) composing_.Execute(renderer_, kept, partial ? &area : nullptr);
+      SDL_SetRenderTarget(renderer_, nullptr);
+      SDL_RenderSetViewport(renderer_, nullptr);
+      SDL_RenderSetClipRect(renderer_, nullptr);
+      SDL_RenderCopy(renderer_, kept, nullptr, nullptr);
+    }
+    keptValid_ = kept != nullptr;
+  }
   prescaled_.EndFrame();
   std::swap(composing_, shown_);
   invalidated_ = false;
@@ -526,6 +650,18 @@ bool RenderDevice::RenderFrame(Scene& scene, bool onlyIfChanged) {
   frame_.skipped = same;
   lastFrame_ = frame_;
   return !same;
+}
+
+SDL_Texture* RenderDevice::KeptScreen(glm::ivec2 size) {
+  if (keptScreen_ && keptSize_ == size) return keptScreen_;
+  if (keptScreen_) SDL_DestroyTexture(keptScreen_);
+  keptValid_ = false;
+  keptSize_ = size;
+  keptScreen_ = size.x > 0 && size.y > 0 ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                                             SDL_TEXTUREACCESS_TARGET, size.x, size.y)
+                                         : nullptr;
+  if (keptScreen_) SDL_SetTextureBlendMode(keptScreen_, SDL_BLENDMODE_NONE);
+  return keptScreen_;
 }
 
 void RenderDevice::RenderCamera(Camera& camera) {

@@ -64,7 +64,15 @@ struct DrawCommands {
 
   void Clear();  // keeps the capacity: no allocation per frame
   bool SameAs(const DrawCommands& other) const;
-  void Execute(SDL_Renderer* renderer) const;
+  // Hands the commands to SDL; `screen` stands for the screen (null: the
+  // screen itself). With `clip`, what goes to the screen is drawn only within
+  // that rectangle of it (its pixels, origin top left).
+  void Execute(SDL_Renderer* renderer, SDL_Texture* screen = nullptr, const SDL_Rect* clip = nullptr) const;
+  // The part of the screen that differs from `before` (in screen pixels, a
+  // margin added): false when the two frames differ in more than where their
+  // vertices lie and what colour they have on the screen (other commands, other
+  // textures, a picture drawn differently).
+  bool ChangedArea(const DrawCommands& before, SDL_Rect& area) const;
 };
 
 // What a renderer sees while it draws for one camera.
@@ -85,6 +93,10 @@ class DrawList {
   void Begin(const Camera& camera, Rect viewport, DrawCommands* out, RenderDevice* device);
   void Flush();
   void AddTriangles(const int* tris, size_t n, int base, bool repeat, bool textured);
+  // A mesh that is only quads (a, b, c) (a, c, d), added as single quads; false
+  // (nothing added) for any other mesh.
+  bool AddQuadByQuad(Texture* texture, const glm::mat4& model, const DrawVertex* vertices, size_t count,
+                     const int* indices, size_t indexCount);
   // Whether the quad is a screen rectangle (then put on whole pixels).
   bool SnapAxisAlignedQuad(int base, int a, int b, int c, int d);
 
@@ -92,7 +104,8 @@ class DrawList {
   // past the viewport, nor a large `aligned` one with a kept stretch (then it goes
   // as triangles); else drawn clipped, or dropped.
   bool AddClippedRect(const SDL_Vertex* corners, bool textured, bool aligned);
-  bool AddPrescaledPiece(const clip::Span& x, const clip::Span& y, int texW, int texH, SDL_Color color);
+  // The texels `source` drawn at whole pixels x by y from a kept stretch.
+  bool AddPrescaledPiece(const SDL_Rect& source, const clip::Span& x, const clip::Span& y, SDL_Color color);
   void EmitClamped(const SDL_Vertex* poly, int n);
   void EmitRepeated(const SDL_Vertex* poly, int n);
 
@@ -136,8 +149,12 @@ class RenderDevice {
   // same vertices, no texture changed since, nothing invalidated) is not handed
   // over again. Returns whether it was; a window presents only then.
   bool RenderFrameIfChanged(Scene& scene) { return RenderFrame(scene, true); }
-  // The next frame is drawn whatever it holds (the window was uncovered or its
-  // pixels were lost).
+  // A changed frame goes onto a kept picture of the screen, only where it
+  // changed, and the picture onto the screen: a blink or a counting label costs
+  // its own few pixels, not the whole screen again.
+  //
+  // The next frame is drawn whatever it holds, and whole (the window was
+  // uncovered or its pixels were lost).
   void Invalidate() { invalidated_ = true; }
   // A texture's pixels on the device changed (an upload, a new render target).
   void NoteContentChange() { ++contentChanges_; }
@@ -157,6 +174,7 @@ class RenderDevice {
     int drawCalls = 0;
     int triangles = 0;
     bool skipped = false;  // the same as the frame before: not handed to SDL
+    long drawnPixels = 0;  // of the screen drawn: all of it, the changed part only, or none
   };
   const Stats& lastFrame() const { return lastFrame_; }
 
@@ -183,6 +201,9 @@ class RenderDevice {
     Renderer* renderer;
   };
   bool RenderFrame(Scene& scene, bool onlyIfChanged);
+  // The kept picture of the screen at the output's size; null when the
+  // renderer cannot draw into textures.
+  SDL_Texture* KeptScreen(glm::ivec2 size);
   void DrawCamera(Camera& camera, SDL_Texture* target, glm::ivec2 targetSize, DrawCommands& out);
 
   SDL_Renderer* renderer_;
@@ -191,6 +212,9 @@ class RenderDevice {
   DrawList list_;
   DrawCommands composing_, shown_, onRequest_;
   bool invalidated_ = true;
+  SDL_Texture* keptScreen_ = nullptr;
+  glm::ivec2 keptSize_{0, 0};
+  bool keptValid_ = false;  // the kept picture holds the frame in shown_
   uint64_t contentChanges_ = 0;
   uint64_t contentChangesShown_ = 0;
   std::vector<Item> items_;

@@ -18,6 +18,9 @@ class SettingsStore {
   virtual void DeleteAll() = 0;
   // Flushes to disk; false (with a log line) when the disk write failed.
   virtual bool Save() = 0;
+  // Whether changes reach the disk: false while saves fail, and for a store
+  // kept in memory in place of a file that could not be used.
+  virtual bool saving() const { return true; }
 
   // The store the game uses; tests install their own.
   static SettingsStore& Current();
@@ -27,6 +30,10 @@ class SettingsStore {
 // A store that never touches the disk (tests, and the fallback when no file works).
 class MemorySettingsStore : public SettingsStore {
  public:
+  MemorySettingsStore() = default;
+  // `inPlaceOfFile`: this run's settings live here because the file failed.
+  explicit MemorySettingsStore(bool inPlaceOfFile) : inPlaceOfFile_(inPlaceOfFile) {}
+  bool saving() const override { return !inPlaceOfFile_; }
   bool HasKey(const std::string& key) const override { return values_.count(key) > 0; }
   std::string GetString(const std::string& key, const std::string& fallback) const override;
   void SetString(const std::string& key, const std::string& value) override { values_[key] = value; }
@@ -41,6 +48,7 @@ class MemorySettingsStore : public SettingsStore {
 
  private:
   std::map<std::string, std::string> values_;
+  bool inPlaceOfFile_ = false;
 };
 
 }  // namespace engine

@@ -358,7 +358,7 @@ std::shared_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const std::string
 
 std::shared_ptr<SettingsStore> OpenSettingsStore(const std::string& path) {
   if (auto store = SqliteSettingsStore::Open(path)) return store;
-  return std::make_shared<MemorySettingsStore>();
+  return std::make_shared<MemorySettingsStore>(true);
 }
 
 SqliteSettingsStore::SqliteSettingsStore(std::string path, sqlite3* db, std::unique_ptr<Statements> statements,
@@ -397,6 +397,16 @@ void SqliteSettingsStore::DeleteAll() {
 
 bool SqliteSettingsStore::Save() {
   if (pending_.empty() && !clearPending_) return true;
+  // A store that was read-only is tried again at every save, like one whose
+  // saves began to fail later: the player may have mended the file.
+  if (sqlite3_db_readonly(db_, "main") == 1 && !ReopenWritable()) {
+    if (!saveFailing_) {
+      Log::Warning("settings store " + LogText(path_, 1024) + " is read-only; the changes are kept and saved again " +
+                   "with the next save");
+      saveFailing_ = true;
+    }
+    return false;
+  }
   if (!WritePending()) {
     const std::string error = sqlite3_errmsg(db_);
     if (!sqlite3_get_autocommit(db_)) Exec(db_, "ROLLBACK");
@@ -412,6 +422,23 @@ bool SqliteSettingsStore::Save() {
   pending_.clear();
   clearPending_ = false;
   saveFailing_ = false;
+  return true;
+}
+
+bool SqliteSettingsStore::ReopenWritable() {
+  Loaded loaded;
+  std::string error;
+  if (TryOpen(path_, loaded, error) != SQLITE_OK) return false;
+  if (loaded.foreign || sqlite3_db_readonly(loaded.db, "main") == 1) {
+    loaded.statements.reset();
+    sqlite3_close(loaded.db);
+    return false;
+  }
+  // The rows read again are not taken: memory and the pending changes are
+  // this run's settings.
+  statements_ = std::move(loaded.statements);
+  sqlite3_close(db_);
+  db_ = loaded.db;
   return true;
 }
 

@@ -42,6 +42,7 @@ class SqliteSettingsStore : public SettingsStore {
   // transaction. On failure the changes stay pending for the next Save; the
   // first failure of a run of them logs a warning, a success after them a line.
   bool Save() override;
+  bool saving() const override { return !saveFailing_; }
 
   const std::string& path() const { return path_; }
 
@@ -51,6 +52,7 @@ class SqliteSettingsStore : public SettingsStore {
   SqliteSettingsStore(std::string path, sqlite3* db, std::unique_ptr<Statements> statements,
                       std::map<std::string, std::string> values);
   bool WritePending();
+  bool ReopenWritable();
 
   std::string path_;
   sqlite3* db_;

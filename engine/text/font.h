@@ -21,8 +21,9 @@ class Font {
   Font(const Font&) = delete;
   Font& operator=(const Font&) = delete;
 
-  // DejaVu Sans (Debian's fonts-dejavu-core), found through fontconfig; the
-  // sans face fontconfig offers instead when it is missing. Null, with a log
+  // DejaVu Sans (Debian's fonts-dejavu-core; its oblique faces come with
+  // fonts-dejavu-extra), found through fontconfig; the sans face fontconfig
+  // offers instead when it is missing. Null, with a log
   // line naming the package, when there is no usable font at all.
   static std::shared_ptr<Font> Default();
   static constexpr const char* kDefaultFamily = "DejaVu Sans";

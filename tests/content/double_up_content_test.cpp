@@ -30,6 +30,9 @@
 #include "table/card_set.h"
 #include "table/double_up_manager.h"
 #include "table/double_up_win_field.h"
+#include "table/sprite_create_test.h"
+#include "engine/render/sprite_renderer.h"
+#include "table/card.h"
 #include "tests/support/msg_spy.h"
 #include "tests/support/test_world.h"
 
@@ -144,6 +147,31 @@ class DoubleUpOnStage : public ::testing::Test {
   TestWorld world;
   MsgSpy* spy = nullptr;
 };
+
+// A design switch clears the double-up's row and draws it again in the new design.
+TEST_F(DoubleUpOnStage, ADesignSwitchRedrawsTheRow) {
+  StartAtTable(1280, 720);
+  OpenGamble();
+  Rig("karo_5", "herz_K");
+  world.TapKey(engine::KeyCode::Alpha1);  // the king beats the five
+  world.Seconds(0.6f);
+  world.TapKey(engine::KeyCode::C);  // collects the doubled stake
+  ASSERT_TRUE(RunUntil([&] { return spy->Heard("PopupWindowClosed"); }, 60));
+  ASSERT_TRUE(RunUntil([] { return Game::instance->gameState == Game::GameState::GAME; }, 300));
+  world.Seconds(2.0f);  // the collected stake is counted into the bank
+  brassmoor::Card* king = hand()->GetCard(1);
+  const auto back = king->backside->sprite;
+  ASSERT_NE(back, nullptr);
+
+  brassmoor::CardManager::instance->SetCardset("Large");
+  world.Frame();
+  EXPECT_EQ(king->backside->sprite, nullptr);  // cleared while the new faces are made
+  ASSERT_TRUE(RunUntil([] { return brassmoor::CardManager::instance->isCardsetDesignReady; }, 600));
+  world.Frames(2);
+  EXPECT_NE(king->backside->sprite, nullptr);
+  EXPECT_NE(king->backside->sprite, back);
+  EXPECT_EQ(king->cardSprite->sprite, brassmoor::SpriteCreateTest::instance->GetSpriteByCardValue("herz", "K"));
+}
 
 TEST_F(DoubleUpOnStage, LandscapeWinByTapThenLossByKeysIsBookedAndTheTableComesBack) { PlayWinThenLoss(false); }
 TEST_F(DoubleUpOnStage, PortraitWinByTapThenLossByKeysIsBookedAndTheTableComesBack) { PlayWinThenLoss(true); }

@@ -2,10 +2,13 @@
 // nothing while the player only looks; a turn of the wheel draws again.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "content/content.h"
 #include "content/scenes.h"
 #include "engine/app/screen.h"
 #include "engine/render/render_device.h"
+#include "engine/app/time.h"
 #include "presentation/game_selector.h"
 #include "tests/support/test_world.h"
 
@@ -14,6 +17,10 @@ namespace {
 TEST(IdleWheelFramesTest, AnIdleWheelDrawsNothingAndATurnDrawsAgain) {
   engine::Screen::SetSize(1280, 720);
   testing_support::TestWorld world;
+  // A stopped wall clock: the header's reward countdown, which changes once a
+  // second, stands still too.
+  const auto stopped = std::chrono::system_clock::now();
+  engine::Time::SetWallClock([stopped] { return stopped; });
   content::RegisterAll();
   ASSERT_TRUE(world.scene().LoadScene(content::kLoadingScene));
   engine::RenderDevice* device = world.backend().canvas().device();

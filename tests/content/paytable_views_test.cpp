@@ -158,7 +158,7 @@ TEST_F(PaytableViews, OneHandBoardSelectionEdgeCases) {
   Bet(2, 1);
   PaytableSingle* view = Single();
   ASSERT_TRUE(view && view->initDone);
-  const float idle = 0.45f;
+  const float idle = 0.25f;
   auto alpha = [&](int row) { return view->txtGrid[static_cast<size_t>(row)][3]->color.a; };
 
   // The same column again: every other column idle, this one selected.
@@ -213,15 +213,29 @@ TEST_F(PaytableViews, AWiderWindowLaysTheBoardOutAgain) {
   Open(1280, 720);
   Bet(1, 1);
   PaytableSingle* view = Single();
-  const int before = view->picture()->width();
+  manager->ShowWin("Flush", 5);
+  world.Frame();
+  const std::shared_ptr<engine::Texture> before = view->picture();
+  const std::string flush = Text(view, 5, 4);
+  auto shownOnBoard = [&] {
+    return view->pt->GetComponent<engine::MeshRenderer>()->material().GetTexture("_MainTex");
+  };
   engine::Screen::SetSize(1600, 900);
-  world.Frames(3);
-  EXPECT_GT(view->picture()->width(), before);
-  EXPECT_EQ(view->picture()->renderSource(), view->rtCam->targetTexture);
-  // After the new layout the manager's next reset brings the amounts back.
-  PostMan::instance->SendMessage("BetIsPayed");
+  // The frame of the change is drawn with the old picture: the new texture is
+  // blank until the table camera has drawn it in the next frame.
+  world.Frame();
+  EXPECT_EQ(shownOnBoard(), before);
   world.Frames(2);
+  EXPECT_NE(shownOnBoard(), before);
+  EXPECT_EQ(shownOnBoard(), view->picture());
+  EXPECT_GT(view->picture()->width(), before->width());
+  EXPECT_EQ(view->picture()->renderSource(), view->rtCam->targetTexture);
+  // The new layout shows at once what the player saw: the pays at the booster
+  // (2x), the chosen coin column and the win.
   EXPECT_EQ(Text(view, 5, 0), "8,000");
+  EXPECT_EQ(Text(view, 5, 4), flush);
+  EXPECT_EQ(view->activeRow, 1);
+  EXPECT_TRUE(view->winLine->activeSelf());
 }
 
 // A 100-hand round: three hands win a flush, one the lowest pair.
@@ -394,6 +408,53 @@ TEST_F(CellFit, PortraitNamesAreFittedIntoTheCellAndLandscapeNamesAreNot) {
   EXPECT_FALSE(cell->gameObject().activeSelf());
   cell->SetFieldType(&wide);
   EXPECT_TRUE(cell->gameObject().activeSelf());
+}
+
+// Every part of a cell is a shade of its win's colour; the win face takes the
+// colour itself, and its texts stay readable on it.
+TEST_F(CellFit, PartsAreShadesOfTheWinColour) {
+  PayTableField* cell = MakeCell(brassmoor::Orientation::LandscapeLeft);
+  for (const std::string win : {"Royal Flush", "Flush", "Straight", "Jacks or Better"}) {
+    cell->Init(&win, 0, nullptr, PaytableMulti::FieldScale(false));
+    const engine::Color c = PaytableManager::instance->rawData->GetWinColor(win);
+    float h = 0, s = 0, v = 0;
+    engine::Color::RGBToHSV(c, h, s, v);
+    auto hsv = [&](float value) { return engine::Color::HSVToRGB(h, s, value); };
+    const struct {
+      const char* part;
+      const engine::SpriteRenderer* sprite;
+      engine::Color expected;
+    } rules[] = {
+        {"default typeBalken", cell->typeBalken_default.get(), c},
+        {"default typeBg", cell->typeBg_default.get(), hsv(0.75f)},
+        {"default typeGradient", cell->typeGradient_default.get(), hsv(0.5f)},
+        {"default numberBg", cell->numberBg_default.get(), hsv(0.2f)},
+        {"default numberGradient", cell->numberGradient_default.get(), hsv(0.1f)},
+        {"win typeBg", cell->typeBg_win.get(), c},
+        {"win numberBg", cell->numberBg_win.get(), hsv(0.5f)},
+        {"win numberGradient", cell->numberGradient_win.get(), hsv(0.35f)},
+        {"win counterBg", cell->counterBg.get(), c},
+    };
+    for (const auto& rule : rules) {
+      ASSERT_NE(rule.sprite, nullptr) << rule.part;
+      EXPECT_NEAR(rule.sprite->color.r, rule.expected.r, 1e-3) << win << " " << rule.part;
+      EXPECT_NEAR(rule.sprite->color.g, rule.expected.g, 1e-3) << win << " " << rule.part;
+      EXPECT_NEAR(rule.sprite->color.b, rule.expected.b, 1e-3) << win << " " << rule.part;
+    }
+    const engine::Color pay = engine::Color::HSVToRGB(h, 0.39215f, 1.0f);
+    EXPECT_NEAR(cell->numberTxt->color.g, pay.g, 1e-3) << win;
+    EXPECT_EQ(cell->typeTxt->color, engine::Color::White()) << win;
+    // On the win face name and counter take the colour that reads on it.
+    cell->ShowWin();
+    EXPECT_EQ(cell->typeTxt->color, PayTableField::TextOn(c)) << win;
+    EXPECT_EQ(cell->counterTxt->color, PayTableField::TextOn(c)) << win;
+    cell->Reset();
+    EXPECT_EQ(cell->typeTxt->color, engine::Color::White()) << win;
+  }
+  // White on dark and saturated faces; a deep shade on bright ones.
+  EXPECT_EQ(PayTableField::TextOn({0.1f, 0.3f, 0.8f, 1.0f}), engine::Color::White());
+  const engine::Color onYellow = PayTableField::TextOn({0.95f, 0.9f, 0.1f, 1.0f});
+  EXPECT_LT(onYellow.r + onYellow.g + onYellow.b, 0.8f);
 }
 
 TEST_F(CellFit, LandscapeNamesKeepTheTemplateScale) {

@@ -47,6 +47,28 @@ class SelectorKeysTest : public ::testing::Test {
   testing_support::MsgSpy* spy = nullptr;
 };
 
+// A key let go while the wheel makes its entrance behind the fading cover is
+// kept, and acted on once the wheel is there.
+TEST(SelectorKeysAtStart, AKeyDuringTheEntranceIsKept) {
+  testing_support::TestWorld world;
+  engine::Screen::SetSize(1280, 720);
+  content::RegisterAll();
+  ASSERT_TRUE(world.scene().LoadScene(content::kLoadingScene));
+  for (int i = 0; i < 30 && !brassmoor::PostMan::instance; ++i) world.Frame();
+  auto* spy = world.scene().CreateObject("spy")->AddComponent<testing_support::MsgSpy>();
+  for (int i = 0; i < 300 && !spy->Heard("IntroStart"); ++i) world.Frame();
+  ASSERT_TRUE(spy->Heard("IntroStart"));
+  world.Frames(3);
+  ASSERT_EQ(brassmoor::Game::instance->gameState, brassmoor::Game::GameState::START);
+  world.TapKey(KeyCode::Return);
+  for (int i = 0; i < 120 && !spy->Heard("MenuReady"); ++i) world.Frame();
+  world.Frames(2);
+  int selected = 0;
+  for (const std::string& key : spy->Keys()) selected += key.rfind("SelectGame_", 0) == 0;
+  EXPECT_EQ(selected, 1);
+  engine::Screen::Reset();
+}
+
 TEST_F(SelectorKeysTest, ATappedArrowStepsOnItsReleaseAndQuickTapsAllCount) {
   world.backend().PressKey(KeyCode::RightArrow);
   world.Frame();

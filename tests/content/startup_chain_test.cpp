@@ -19,6 +19,7 @@
 #include "presentation/enter_exit_stage.h"
 #include "presentation/game_button.h"
 #include "presentation/game_selector.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/msg_spy.h"
 #include "tests/support/test_world.h"
 
@@ -105,6 +106,7 @@ TEST_F(StartedGame, LandscapeStartRunsTheChainToMenuReadyOnce) {
 }
 
 TEST_F(StartedGame, ChoosingAGameReachesGameReadyAndTheMenuButtonComesBack) {
+  testing_support::LogCapture log;
   Start(1280, 720);
   ASSERT_TRUE(RunUntilHeard("MenuReady"));
   spy->Clear();
@@ -133,6 +135,8 @@ TEST_F(StartedGame, ChoosingAGameReachesGameReadyAndTheMenuButtonComesBack) {
   EXPECT_FALSE(Game::instance->cardGameContainer->activeInHierarchy());
   EXPECT_TRUE(Wheel()->gameObject().activeInHierarchy());
   EXPECT_EQ(Game::instance->gameLogoSprite, nullptr);
+  // A normal start, game and return log nothing a player would be warned of.
+  EXPECT_EQ(log.Texts(engine::LogLevel::Warning), std::vector<std::string>{});
 }
 
 TEST_F(StartedGame, PortraitStartBuildsThePortraitStage) {

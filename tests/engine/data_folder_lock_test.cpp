@@ -35,6 +35,21 @@ TEST_F(DataFolderLockTest, ASecondTakerOfTheSameFolderIsBusyUntilTheFirstLetsGo)
   EXPECT_EQ(second.Acquire(Folder("a")), Result::Acquired);
 }
 
+// The lock is the store's own file: two folders whose stores are one file
+// (linked) do not both run, and the lock leaves the store usable.
+TEST_F(DataFolderLockTest, TwoFoldersLinkedToOneStoreShareTheLock) {
+  using Result = engine::DataFolderLock::Result;
+  engine::DataFolderLock first, second;
+  ASSERT_EQ(first.Acquire(Folder("a")), Result::Acquired);
+  fs::create_symlink(root_ / "a" / engine::DataFolderLock::kStoreFileName, root_ / "b" / engine::DataFolderLock::kStoreFileName);
+  EXPECT_EQ(second.Acquire(Folder("b")), Result::Busy);
+  fs::create_directory_symlink(root_ / "a", root_ / "c");
+  EXPECT_EQ(second.Acquire(Folder("c")), Result::Busy);
+  first.Release();
+  EXPECT_EQ(second.Acquire(Folder("b")), Result::Acquired);
+  EXPECT_TRUE(fs::is_regular_file(root_ / "a" / engine::DataFolderLock::kStoreFileName));
+}
+
 TEST_F(DataFolderLockTest, AFolderThatCannotHoldTheFileIsUnavailable) {
   engine::DataFolderLock lock;
   EXPECT_EQ(lock.Acquire(Folder("missing")), engine::DataFolderLock::Result::Unavailable);

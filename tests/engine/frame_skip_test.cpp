@@ -1,7 +1,12 @@
 // A frame the same as the one handed to SDL before is not handed over again:
 // what counts as a change (a moved object, new texture pixels, a picture drawn
-// on request, an invalidated window) and what does not.
+// on request, an invalidated window) and what does not. A changed frame is
+// drawn only where it changed, onto the kept picture of the screen, and shows
+// the same as a frame drawn whole.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "engine/app/screen.h"
 #include "engine/render/camera.h"
@@ -83,6 +88,41 @@ TEST_F(FrameSkipTest, AFrameAlwaysDrawsWhenAskedToWhateverItHolds) {
   device->RenderFrame(world.scene());
   device->RenderFrame(world.scene());
   EXPECT_FALSE(device->lastFrame().skipped);
+}
+
+// A small blinking sprite over a screen full of others, one moving: frames
+// drawn only where they changed show what a whole frame shows.
+TEST_F(FrameSkipTest, FramesDrawnWhereTheyChangedShowTheWholeFrame) {
+  camera->backgroundColor = engine::Color::FromBytes(12, 60, 36);
+  auto grain = std::make_shared<engine::Texture>(8, 8);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) grain->SetPixel(x, y, {x / 7.0f, y / 7.0f, 0.5f, 0.4f + 0.6f * ((x + y) % 3) / 2.0f});
+  grain->Apply();
+  for (int i = 0; i < 12; ++i) {
+    auto* tile = world.scene().CreateObject("tile" + std::to_string(i))->AddComponent<engine::SpriteRenderer>(
+        engine::Sprite::Create(grain, 3.0f));
+    tile->transform().localPosition = {-6.0f + static_cast<float>(i % 4) * 4.0f, -4.0f + static_cast<float>(i / 4) * 4.0f, 0};
+  }
+  auto readScreen = [&] {
+    engine::Rect all{0, 0, 160, 120};
+    std::vector<uint32_t> pixels;
+    EXPECT_TRUE(device->ReadPixels(nullptr, all, pixels));
+    return pixels;
+  };
+  ASSERT_TRUE(Drawn());
+  Drawn();  // the tiles' kept stretches made
+  for (int frame = 0; frame < 6; ++frame) {
+    sprite->color = {1.0f, 1.0f, 1.0f, 0.2f + 0.13f * static_cast<float>(frame)};
+    sprite->transform().localPosition = {0.5f * static_cast<float>(frame), 0, 0};
+    ASSERT_TRUE(Drawn());
+    EXPECT_GT(device->lastFrame().drawnPixels, 0);
+    EXPECT_LT(device->lastFrame().drawnPixels, 160 * 120 / 4);
+    const std::vector<uint32_t> partial = readScreen();
+    device->RenderFrame(world.scene());
+    EXPECT_EQ(partial, readScreen()) << "frame " << frame;
+    device->Invalidate();
+    ASSERT_TRUE(Drawn());  // the kept picture whole again
+  }
 }
 
 }  // namespace

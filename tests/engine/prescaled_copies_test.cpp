@@ -80,9 +80,10 @@ TEST_F(PrescaledCopiesTest, KeptCopiesDrawWhatSdlDraws) {
   const std::vector<uint32_t> plain = Shot(false);
   EXPECT_EQ(copies().pixels(), 0);
   EXPECT_EQ(Shot(true), plain);  // the frame that makes the copy
+  EXPECT_GT(copies().pixels(), 0);
+  EXPECT_EQ(Shot(true), plain);  // one drawn from it; the small pieces at the edge are copied now
   const long kept = copies().pixels();
-  EXPECT_GT(kept, 0);
-  EXPECT_EQ(Shot(true), plain);  // and one drawn from it
+  EXPECT_EQ(Shot(true), plain);
   EXPECT_EQ(copies().pixels(), kept);
 
   Add({6.1f, -2.2f, -1}, {9.0f, 16.0f}, {1.0f, 0.8f, 0.6f, 0.7f});  // tinted, past two edges
@@ -121,6 +122,61 @@ TEST_F(PrescaledCopiesTest, NewPixelsOrSizeMakeNewCopiesAndUnusedOnesGo) {
   sr->gameObject().SetActive(false);
   Shot(true);
   EXPECT_EQ(copies().pixels(), 0);
+}
+
+// Cards and labels: small stretched sprites are copied once they keep their size
+// and tint for a second frame; one that changes every frame never is.
+TEST_F(PrescaledCopiesTest, SmallSpritesAreCopiedOnceTheyHoldStill) {
+  engine::SpriteRenderer* card = Add({-2.0f, 1.0f, 0}, {2.3f, 3.1f}, Color::White());
+  Add({3.0f, -1.0f, 0}, {1.7f, 2.2f}, {0.6f, 0.6f, 0.6f, 1.0f});  // a dimmed one
+  const std::vector<uint32_t> plain = Shot(false);
+  EXPECT_EQ(Shot(true), plain);
+  EXPECT_EQ(copies().pixels(), 0);  // drawn by SDL on the first frame
+  EXPECT_LE(MaxDifference(Shot(true), plain), 2);
+  const long kept = copies().pixels();
+  EXPECT_GT(kept, 0);
+  EXPECT_LT(kept, engine::PrescaledCopies::kMinPixels);
+  EXPECT_LE(MaxDifference(Shot(true), plain), 2);
+  EXPECT_EQ(copies().pixels(), kept);
+
+  // Zooming: a new size every frame, drawn by SDL alone; the other copy stays.
+  for (int i = 0; i < 4; ++i) {
+    card->transform().localScale = {2.4f + 0.1f * static_cast<float>(i), 3.2f + 0.1f * static_cast<float>(i), 1.0f};
+    const std::vector<uint32_t> zoomed = Shot(true);
+    EXPECT_LT(copies().pixels(), kept);
+    EXPECT_LE(MaxDifference(zoomed, Shot(false)), 2);
+  }
+}
+
+// A face cut from a sheet: the copy reads nothing of its neighbours.
+TEST_F(PrescaledCopiesTest, PieceOfASheetKeepsToItsRectangle) {
+  auto sheet = std::make_shared<engine::Texture>(64, 64);
+  sheet->Fill(Color::FromBytes(250, 0, 0));
+  for (int y = 10; y < 40; ++y)
+    for (int x = 10; x < 30; ++x) sheet->SetPixel(x, y, {0.2f, 0.9f, 0.9f, (x == 10 || y == 10) ? 0.5f : 1.0f});
+  sheet->Apply();
+  for (Color tint : {Color::White(), Color{0.5f, 0.5f, 0.5f, 1.0f}}) {
+    engine::SpriteRenderer* face = Add({-2.0f, 0.0f, 0}, {1.0f, 1.0f}, tint);
+    face->sprite = engine::Sprite::Create(sheet, {10, 10, 20, 30}, {0.5f, 0.5f}, 11.0f);
+    const std::vector<uint32_t> plain = Shot(false);
+    Shot(true);
+    EXPECT_LE(MaxDifference(Shot(true), plain), 2);
+    EXPECT_GT(copies().pixels(), 0);
+    face->gameObject().SetActive(false);
+  }
+}
+
+// The pieces of a sliced sprite (a box) are copied like any other.
+TEST_F(PrescaledCopiesTest, SlicedBoxesAreCopiedPieceByPiece) {
+  engine::SpriteRenderer* box = Add({0.0f, 0.0f, 0}, {1.0f, 1.0f}, {0.9f, 1.0f, 0.8f, 1.0f});
+  box->sprite = engine::Sprite::Create(texture, {0, 0, 16, 12}, {0.5f, 0.5f}, 16.0f, {4, 3, 4, 3});
+  box->drawMode = engine::SpriteDrawMode::Sliced;
+  box->size = {7.3f, 4.6f};
+  const std::vector<uint32_t> plain = Shot(false);
+  Shot(true);
+  EXPECT_LE(MaxDifference(Shot(true), plain), 2);
+  EXPECT_GT(copies().pixels(), 0);
+  EXPECT_LE(MaxDifference(Shot(true), plain), 2);
 }
 
 }  // namespace

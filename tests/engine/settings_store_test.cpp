@@ -526,6 +526,40 @@ TEST_F(SqliteSettingsStoreTest, NoStoreWhereNoFileCanBeMade) {
   EXPECT_FALSE(fs::exists(dir / "missing-folder"));
 }
 
+// A store read-only at the start is tried again at every save, like one that
+// fails later, and takes the changes once the file is writable.
+TEST_F(SqliteSettingsStoreTest, AStoreReadOnlyAtTheStartIsSavedOnceItIsWritable) {
+  MakeHealthyStore();
+  std::shared_ptr<SqliteSettingsStore> store;
+  {
+    WithoutPermissionOverride asAPlayer;
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    store = Open();
+    ASSERT_TRUE(store);
+    EXPECT_FALSE(store->saving());
+    store->SetString("Data_Bank", "999");
+    EXPECT_FALSE(store->Save());
+    EXPECT_FALSE(store->Save());
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_TRUE(store->Save());
+    EXPECT_TRUE(store->saving());
+    store->SetString("Data_SoundFx", "False");
+    EXPECT_TRUE(store->Save());
+  }
+  EXPECT_EQ(Problems().size(), 1u);
+  store.reset();
+  store = Open();
+  EXPECT_EQ(store->GetString("Data_Bank"), "999");
+  EXPECT_EQ(store->GetString("Data_SoundFx"), "False");
+}
+
+// With no file that works the game keeps its settings in memory, and says
+// that they are not saved.
+TEST_F(SqliteSettingsStoreTest, TheStoreInPlaceOfAFileSaysItDoesNotSave) {
+  EXPECT_FALSE(engine::OpenSettingsStore((dir / "missing" / "settings.db").string())->saving());
+  EXPECT_TRUE(engine::OpenSettingsStore(path.string())->saving());
+}
+
 TEST_F(SqliteSettingsStoreTest, FailedSaveKeepsTheChangesForTheNextSave) {
   const fs::path data = dir / "data";
   const fs::path away = dir / "away";
@@ -545,11 +579,13 @@ TEST_F(SqliteSettingsStoreTest, FailedSaveKeepsTheChangesForTheNextSave) {
     EXPECT_FALSE(store->Save());
   }
   EXPECT_EQ(Problems().size(), 1u) << "one warning, not one per save";
+  EXPECT_FALSE(store->saving());
   EXPECT_EQ(store->GetString("new"), "2");
   EXPECT_FALSE(store->HasKey("old"));
   fs::rename(away, data);
 
   EXPECT_TRUE(store->Save());
+  EXPECT_TRUE(store->saving());
   fs::rename(data, away);
   store->SetString("counter", "again");
   EXPECT_FALSE(store->Save());

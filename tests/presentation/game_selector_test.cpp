@@ -248,13 +248,29 @@ TEST_F(Wheel, AClickOnAHalfHiddenTileAtEitherEndOpensThatTile) {
   }
 }
 
-TEST_F(Wheel, AClickOnTheWheelBesideEveryTileOpensTheNearest) {
+TEST_F(Wheel, AClickWhereNoTileIsShownOpensNothing) {
   Build(false);
-  // Left of the first game, on the band where no tile is drawn.
+  // Left of the first game, on the band of the wheel where no tile is drawn
+  // (the tile nearest to it is not the one tapped).
   const glm::vec2 first = ScreenOf(Tile(0)->transform().position());
   world.TapAt(first.x - 150.0f, first.y);
+  world.Frames(2);
+  EXPECT_EQ(SelectMessages(), 0) << ::testing::PrintToString(spy->Keys());
+}
+
+TEST_F(Wheel, WhileDraggedTheFrameFollowsTheTileInFront) {
+  Build(true);
+  GameButton* before = wheel->selectedButton.get();
+  Drag(FrontOfWheel() - glm::vec2(0.0f, 60.0f), {0.0f, 12.0f}, 8, false);  // the button still held
+  ASSERT_EQ(wheel->gameSelectorState(), State::TOUCH);
+  GameButton* front = Tile(CentreIndex());
+  ASSERT_NE(front, before);
+  EXPECT_EQ(wheel->selectedButton.get(), front);
+  EXPECT_EQ(wheel->buttonSelectFrame->transform().parent(), &front->transform());
+  world.backend().ReleasePointer();
   world.Frame();
-  EXPECT_TRUE(spy->Heard("SelectGame_" + Tile(0)->name())) << ::testing::PrintToString(spy->Keys());
+  ASSERT_TRUE(RunUntilAtRest());
+  EXPECT_EQ(SelectMessages(), 0);
 }
 
 TEST_F(Wheel, AChosenWheelTakesNoSecondChoiceUntilItIsEnteredAgain) {

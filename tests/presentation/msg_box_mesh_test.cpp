@@ -69,6 +69,15 @@ TEST_F(BoxMesh, SmallBoxFollowsTheWorldSizeUnderAScaledParent) {
   EXPECT_NEAR(box->startSize.x, 1.0f, 1e-5);
   box->SetSize({4.0f, 1.0f, 0.0f});
   EXPECT_NEAR(box->scale.x, 2.0f, 1e-5);  // half of the factor 4
+  // A request is told from the last one asked for, not from the corrected
+  // factors: asking for the factors stored just now still stretches.
+  auto& mesh = go->GetComponent<engine::MeshFilter>()->mesh();
+  ASSERT_NEAR(mesh.bounds().size().x, 2.0f, 1e-4);
+  box->SetScale({2.0f, 0.5f, 1.0f});
+  EXPECT_NEAR(mesh.bounds().size().x, 1.0f, 1e-4);
+  const std::vector<glm::vec3> once = mesh.vertices;
+  box->SetScale({2.0f, 0.5f, 1.0f});
+  EXPECT_EQ(mesh.vertices, once);
 }
 
 TEST(LabelBox, AmountsNarrowingAndColours) {
@@ -112,6 +121,22 @@ TEST(LabelBox, AmountsNarrowingAndColours) {
   box->ShowTxt("A very long win name that does not fit", 5, engine::Color::White(), {1, 0, 0, 1}, master);
   const float width = box->typeText->localBounds().size().x * box->typeText->transform().lossyScale().x;
   EXPECT_NEAR(width, 0.9025f * box->GetWidth(), 0.02f);
+}
+
+// A box that is not of fixed size takes its name's size through its mesh.
+TEST(LabelBox, AFreeBoxIsSizedToItsName) {
+  testing_support::TestWorld world;
+  engine::GameObject* parent = world.scene().CreateObject("hand");
+  engine::GameObject* go = world.scene().CreateObject("MsgBox", &parent->transform());
+  world.scene().CreateObject("typeText", &go->transform())->AddComponent<engine::RichTextMesh>()->fontSize = 10;
+  go->AddComponent<engine::MeshFilter>(std::make_shared<engine::Mesh>(brassmoor::MsgBoxMesh::MakeMesh(0.1f)));
+  auto* mesh = go->AddComponent<brassmoor::MsgBoxMesh>();
+  auto* box = go->AddComponent<brassmoor::MsgBox>();
+  box->Setup();
+  box->ShowTxt("Four of a kind", 5, engine::Color::White(), {1, 0, 0, 1}, 1);
+  EXPECT_GT(box->txtSize.x, 0.0f);
+  EXPECT_EQ(mesh->size, box->txtSize);
+  EXPECT_NEAR(go->GetComponent<engine::MeshFilter>()->mesh().bounds().size().x, box->txtSize.x, 1e-3);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // unlimited mode, and Data driving the bank and win displays by name.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <cmath>
 
 #include "core/data.h"
@@ -235,15 +237,15 @@ TEST_F(SlotDisplayTest, LongNumbersNarrowAndShortOnesWidenAgain) {
   SlotDisplay* d = MakeDisplay("scoreDisplay");
   world.Frame();
   const glm::vec3 start = d->numberStartScale;
-  d->maxNumberSpace = 0.5f;
-  d->UpdateNumber(int64_t{123456789});
+  d->UpdateNumber(std::numeric_limits<int64_t>::max());
   const auto* number = d->GetDisplayObject("number");
   EXPECT_LT(number->transform().localScale.x, start.x);
   EXPECT_EQ(number->transform().localScale.y, start.y) << "only x narrows";
-  EXPECT_NEAR(number->RenderedWidth(), 0.5f, 0.01f);
+  // The space is measured at the check: up to the label, less a small gap.
+  EXPECT_NEAR(number->RenderedWidth(), d->maxNumberSpace, 0.01f);
+  EXPECT_NEAR(d->maxNumberSpace, d->GetNumberSpace(), 1e-5f);
   registry->doInit = true;  // a re-initialisation keeps the real start scale
   world.Frame();
-  d->maxNumberSpace = 0.5f;
   d->UpdateNumber(int64_t{42});
   EXPECT_EQ(number->transform().localScale, start);
 }

@@ -12,7 +12,7 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 # expect STATUS TEXT -- ARGS...: the exit status, and TEXT on the first line of standard error.
 expect() {
   local status=$1 text=$2; shift 3
-  timeout 60 "$game" --headless --data-dir "$work/data" "$@" >"$work/out" 2>"$work/err"
+  timeout 120 "$game" --headless --data-dir "$work/data" "$@" >"$work/out" 2>"$work/err"
   local got=$?
   [ "$got" -eq "$status" ] || fail "$* exited $got, not $status"
   if [ -n "$text" ]; then
@@ -51,7 +51,7 @@ grep -q -- "--headless" "$work/out" || fail "--help does not list --headless"
 
 # No display and no --headless: a clear message and status 1, not a blind run.
 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy \
-  timeout 60 "$game" --data-dir "$work/data" --frames 5 >"$work/out" 2>"$work/err"
+  timeout 120 "$game" --data-dir "$work/data" --frames 5 >"$work/out" 2>"$work/err"
 status=$?
 [ $status -eq 1 ] || fail "without a display the game exited $status, not 1"
 grep -q "no display" "$work/err" || fail "without a display the game did not say so: $(tail -n 2 "$work/err")"

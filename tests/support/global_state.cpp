@@ -5,6 +5,8 @@
 #include "core/data.h"
 #include "core/game.h"
 #include "core/load_screen.h"
+#include "core/paid_round.h"
+#include "core/phase_gate.h"
 #include "core/post_man.h"
 #include "core/round_stakes.h"
 #include "core/scene_load.h"
@@ -28,11 +30,15 @@
 #include "engine/text/text_asset.h"
 #include "menus/hands_info_table.h"
 #include "menus/modal_panel.h"
+#include "menus/on_key.h"
 #include "menus/paytable_editor.h"
 #include "menus/paytable_editor_paytable.h"
 #include "menus/ui_help_menu_paytable.h"
 #include "platform/analytics_service.h"
+#include "platform/build_parameters.h"
 #include "platform/link_opener.h"
+#include "platform/reachability.h"
+#include "platform/test_ad_network.h"
 #include "presentation/canvas_dpi_scaler.h"
 #include "presentation/canvas_manager.h"
 #include "presentation/game_selector.h"
@@ -40,6 +46,8 @@
 #include "presentation/slot_display_manager.h"
 #include "rewards/ad_manager.h"
 #include "rewards/analytics_manager.h"
+#include "rewards/internet_manager.h"
+#include "rewards/reward_manager.h"
 #include "table/bet_manager.h"
 #include "table/booster_manager.h"
 #include "table/card_manager.h"
@@ -94,6 +102,9 @@ void ResetGame() {
   brassmoor::SceneLoad::ClearPreparation();
   brassmoor::RoundStakes::UseBet(nullptr, nullptr);
   brassmoor::RoundStakes::UseBooster(nullptr, nullptr);
+  brassmoor::PhaseGate::Reset();
+  brassmoor::OnKey::Reset();
+  brassmoor::PaidRound::Reset();
 
   // Every manager's instance; a handle reads as empty once its manager is
   // destroyed, but a test may point one at an object of its own.
@@ -123,7 +134,15 @@ void ResetGame() {
   // MyTime keeps its handle to itself and makes a new clock object whenever the
   // old one is gone with its scene.
 
+  brassmoor::InternetManager::instance.reset();
+  brassmoor::RewardManager::instance.reset();
+
   platform::AnalyticsService::Use(nullptr);
+  // Tests run offline on a fresh test network, as a release build: a debug
+  // build's 5 s first reward would drop coins into every longer test's bank.
+  platform::TestAdNetwork::Reset();
+  platform::Reachability::SetOnline(false);
+  platform::BuildParameters::SetReleaseType("Release");
   // No test hands a link to the desktop: an accepted link goes nowhere.
   platform::SetLinkHandler([](const std::string&) { return true; });
 }

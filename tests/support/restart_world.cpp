@@ -4,6 +4,7 @@
 #include "content/scenes.h"
 #include "core/data.h"
 #include "core/post_man.h"
+#include "core/round_record.h"
 #include "engine/app/screen.h"
 #include "presentation/game_selector.h"
 #include "table/card_manager.h"
@@ -95,6 +96,19 @@ void RestartWorld::Kill() {
 int64_t RestartWorld::Stored(const std::string& key) const {
   auto it = File().find(key);
   return it == File().end() ? -1 : std::stoll(it->second);
+}
+
+int64_t RestartWorld::Owed() const {
+  auto it = File().find("roundInProgress");
+  if (it == File().end()) return 0;
+  const auto r = brassmoor::RoundRecord::FromText(it->second);
+  if (!r) return 0;
+  switch (r->phase) {
+    case brassmoor::RoundRecord::Phase::Paid: return r->bet;
+    case brassmoor::RoundRecord::Phase::Drawn: return r->win;
+    case brassmoor::RoundRecord::Phase::Gamble: return r->result - r->stake;
+    default: return -1;
+  }
 }
 
 std::string RestartWorld::Recent(size_t count) const {

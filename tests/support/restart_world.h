@@ -13,14 +13,17 @@
 
 #include <gtest/gtest.h>
 
+// The game's pieces a test of a restart reads, for every test that uses it.
+#include "content/content.h"
+#include "content/scenes.h"
+#include "core/data.h"
+#include "core/post_man.h"
+#include "engine/app/screen.h"
 #include "engine/storage/settings_store.h"
+#include "presentation/game_selector.h"
+#include "table/card_manager.h"
 #include "tests/support/msg_spy.h"
 #include "tests/support/test_world.h"
-
-namespace brassmoor {
-class Data;
-class CardManager;
-}  // namespace brassmoor
 
 namespace testing_support {
 
@@ -79,6 +82,9 @@ class RestartWorld : public ::testing::Test {
   const std::map<std::string, std::string>& File() const { return store_ ? store_->flushed : disk; }
   int64_t Stored(const std::string& key) const;
   int64_t StoredBank() const { return Stored("Data_score"); }
+  // What the next start must add to the stored bank for the recorded round in
+  // progress; -1 for a dealt round, which the start draws and pays at least nothing.
+  int64_t Owed() const;
   // The last messages heard, for failure reports.
   std::string Recent(size_t count = 30) const;
 

@@ -23,7 +23,6 @@ class Bets : public ::testing::Test {
     bet = world.scene().CreateObject("BetManager")->AddComponent<BetManager>();
     spy = world.scene().CreateObject("spy")->AddComponent<testing_support::MsgSpy>();
     world.Frames(2);
-    Send("GameReady");  // the table is up
     spy->Clear();
   }
   void Send(const std::string& key) {
@@ -70,6 +69,9 @@ TEST_F(Bets, PaysOncePerRoundAndRefusesWhatTheBankCannotPay) {
   bet->SetCoins(4);  // 5 coins on one hand
   bet->SetLines(0);
   data->score = 5;
+  Send("DealButtonUp");
+  EXPECT_EQ(data->score, 5) << "no bet before the table is up";
+  Send("GameReady");
   Send("DealButtonUp");
   EXPECT_EQ(data->score, 0);
   EXPECT_EQ(spy->Count("BetIsPayed"), 1);

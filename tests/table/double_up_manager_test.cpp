@@ -450,15 +450,37 @@ TEST_F(Gamble, OneEndingPerGamble) {
   EXPECT_EQ(Reported(), 2000);
 }
 
-TEST_F(Gamble, AQuitAfterAShownLossBooksTheLoss) {
-  data->score = 26000;
-  Lose();
-  Open();
-  PickFirst();
-  manager->OnApplicationQuit();
-  EXPECT_EQ(data->score, 25000);
-  EXPECT_EQ(data->win, 0);
-  EXPECT_EQ(world.store().GetString("Data_score", ""), "25000");
+TEST_F(Gamble, AQuitBooksTheGambleAsItStandsAndAShownResultIsSavedAtOnce) {
+  struct Case {
+    const char* name;
+    int step;  // -1 nothing picked, 0 lost, 1 won
+    int64_t bank, win;
+  } cases[] = {{"lost", 0, 25000, 0}, {"won", 1, 27000, 2000}, {"nothing picked", -1, 26000, 1000}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    hand->deals.clear();
+    data->score = 26000;  // the round's win of 1000 is in it
+    data->win = 1000;
+    data->quitGameNow = false;
+    c.step == 0 ? Lose() : Win();
+    Open();
+    if (c.step >= 0) {
+      PickFirst();
+      // A kill now would find the shown result beside the bank it belongs to.
+      const auto record = brassmoor::RoundRecord::FromText(world.store().GetString("roundInProgress", ""));
+      ASSERT_TRUE(record.has_value());
+      EXPECT_EQ(record->stake, 1000);
+      EXPECT_EQ(record->result, c.step == 0 ? 0 : 2000);
+      EXPECT_EQ(world.store().GetString("Data_score", ""), "26000");
+    }
+    data->QuitGame();
+    EXPECT_EQ(data->score, c.bank);
+    EXPECT_EQ(data->win, c.win);
+    EXPECT_EQ(world.store().GetString("Data_score", ""), std::to_string(c.bank));
+    EXPECT_FALSE(world.store().HasKey("roundInProgress"));
+    popup->SetActive(false);
+    world.Frame();
+  }
 }
 
 TEST_F(Gamble, APopupDestroyedDuringTheGambleEndsItAsItStands) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/pay_table_field.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/text/text_mesh.h"
@@ -44,6 +45,18 @@ Box OnScreen(engine::Scene& scene, const engine::GameObject& object) {
   return box;
 }
 
+// A pixel of touching is no overlap.
+void ExpectApart(const std::vector<std::pair<std::string, Box>>& boxes) {
+  for (size_t i = 0; i < boxes.size(); ++i)
+    for (size_t j = i + 1; j < boxes.size(); ++j) {
+      const Box& a = boxes[i].second;
+      const Box& b = boxes[j].second;
+      const bool apart = a.x1 <= b.x0 + 1.0f || b.x1 <= a.x0 + 1.0f || a.y1 <= b.y0 + 1.0f || b.y1 <= a.y0 + 1.0f;
+      EXPECT_TRUE(apart) << boxes[i].first << " [" << a.x0 << "," << a.y0 << " " << a.x1 << "," << a.y1 << "] overlaps "
+                         << boxes[j].first << " [" << b.x0 << "," << b.y0 << " " << b.x1 << "," << b.y1 << "]";
+    }
+}
+
 struct Case {
   int w, h;
   const char* game;
@@ -67,7 +80,7 @@ TEST_P(TableLayout, EverythingOnScreenAndNothingOverlaps) {
                                     "DealButton",    "HoldButton",    "SpeedButton",         "maxButton",
                                     "CoinDisplay",   "LineDisplay",   "BetDisplay",          "CoinAddButton",
                                     "LineSubButton", "keyHints",      "BoosterToggleButton", "coinMultiplier",
-                                    "masterCardSet"};
+                                    "masterCardSet", "gameLogo"};
   if (c.hands == 1) {
     names.push_back("paytableBoard");
   } else {
@@ -87,15 +100,24 @@ TEST_P(TableLayout, EverythingOnScreenAndNothingOverlaps) {
     EXPECT_LE(b.y1, c.h + 1.0f) << name << " cut at the top";
     boxes.emplace_back(name, b);
   }
-  // A pixel of touching is no overlap.
-  for (size_t i = 0; i < boxes.size(); ++i)
-    for (size_t j = i + 1; j < boxes.size(); ++j) {
-      const Box& a = boxes[i].second;
-      const Box& b = boxes[j].second;
-      const bool apart = a.x1 <= b.x0 + 1.0f || b.x1 <= a.x0 + 1.0f || a.y1 <= b.y0 + 1.0f || b.y1 <= a.y0 + 1.0f;
-      EXPECT_TRUE(apart) << boxes[i].first << " [" << a.x0 << "," << a.y0 << " " << a.x1 << "," << a.y1 << "] overlaps "
-                         << boxes[j].first << " [" << b.x0 << "," << b.y0 << " " << b.x1 << "," << b.y1 << "]";
-    }
+  ExpectApart(boxes);
+  if (c.hands == 1) return;
+
+  // The win cells of the pay table stand clear of one another.
+  std::vector<std::pair<std::string, Box>> cells;
+  world.scene().ForEachActive<brassmoor::PayTableField>([&](brassmoor::PayTableField& cell) {
+    if (cell.typeTxt && cell.typeTxt->gameObject().activeInHierarchy())
+      cells.emplace_back(cell.typeTxt->text, OnScreen(world.scene(), cell.gameObject()));
+  });
+  EXPECT_GE(static_cast<int>(cells.size()), 9);
+  ExpectApart(cells);
+  // The player's hand stays clearly larger than a hand of the grid.
+  const Box master = OnScreen(world.scene(), *world.scene().Find("masterCardSet"));
+  const brassmoor::CardSet* grid = Table().multiCardList[0].get();
+  ASSERT_NE(grid, nullptr);
+  const Box small = OnScreen(world.scene(), grid->gameObject());
+  EXPECT_GT(master.x1 - master.x0, 1.5f * (small.x1 - small.x0))
+      << "player's hand " << master.x1 - master.x0 << " px wide, a grid hand " << small.x1 - small.x0;
 }
 
 std::vector<Case> Cases() {
