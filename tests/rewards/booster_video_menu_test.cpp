@@ -66,6 +66,16 @@ TEST_F(BoosterVideoMenu, OnlyALoadedBoosterVideoFillsTheOfferAndTheCallbackIsNev
   EXPECT_EQ(menus->CurrentMenuName(), "");
   world.Frames(2);
   EXPECT_FALSE(spy->Heard("NewPopupWindow"));
+
+  // Opened, its close button closes it.
+  menus->Show(Menus::kBoosterVideoMenu, Menus::DEFAULT, false, "");
+  ASSERT_TRUE(RunUntil([&] { return spy->Heard("PopupWindowOpen"); }, 120));
+  engine::Transform* close = popup->transform().Find("MenuCloseButton");
+  ASSERT_NE(close, nullptr);
+  ASSERT_TRUE(world.TapObject(close->gameObject()));
+  ASSERT_TRUE(RunUntil([&] { return spy->Heard("PopupWindowClosed"); }, 120));
+  EXPECT_EQ(spy->Last("PopupWindowClosed").info_string, Menus::kBoosterVideoMenu);
+  EXPECT_FALSE(popup->activeSelf());
 }
 
 TEST_F(BoosterVideoMenu, ATapOnTheVideoButtonGrantsOneMore2xBoosterThroughTheTestNetwork) {
