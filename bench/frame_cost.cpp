@@ -74,7 +74,7 @@ struct Game {
     world.EnableRendering(drawn);
     brassmoor::SceneLoad::SetClock(nullptr);  // loads as the game does, a share of each frame
     world.scene().LoadScene(content::kLoadingScene);
-    for (int i = 0; i < 30 && !brassmoor::PostMan::instance; ++i) Frame();
+    for (int i = 0; i < 300 && !brassmoor::PostMan::instance; ++i) Frame();  // loading takes a share of each frame
     spy = world.scene().CreateObject("spy")->AddComponent<testing_support::MsgSpy>();
     Until("MenuReady", 900);
   }
