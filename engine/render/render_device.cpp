@@ -140,105 +140,49 @@ void DrawCommands::Execute(SDL_Renderer* renderer, SDL_Texture* screen, const SD
   }
 }
 
-// Two commands that draw the same: the same kind, target, texture and numbers,
-// and for geometry the same vertices and indices (wherever they lie in their lists).
-bool DrawCommands::Alike(const DrawCommands& a, size_t i, const DrawCommands& b, size_t j) {
-  const Command& x = a.commands[i];
-  const Command& y = b.commands[j];
-  if (x.kind != y.kind || x.texture != y.texture || x.x != y.x || x.y != y.y || x.w != y.w || x.h != y.h ||
-      x.r != y.r || x.g != y.g || x.b != y.b || x.a != y.a || x.vertexCount != y.vertexCount ||
-      x.indexCount != y.indexCount)
-    return false;
-  if (x.kind != Command::Kind::Geometry) return true;
-  return std::memcmp(a.vertices.data() + x.firstVertex, b.vertices.data() + y.firstVertex,
-                     static_cast<size_t>(x.vertexCount) * sizeof(SDL_Vertex)) == 0 &&
-         std::memcmp(a.indices.data() + x.firstIndex, b.indices.data() + y.firstIndex,
-                     static_cast<size_t>(x.indexCount) * sizeof(int)) == 0;
-}
-
 bool DrawCommands::ChangedArea(const DrawCommands& before, SDL_Rect& area) const {
-  // The commands alike at the start and at the end of both frames are left
-  // out; what lies between changed. A draw split in two or added there (a
-  // kept copy taken for a piece, something shown) changes its own extent.
-  const size_t n = commands.size(), m = before.commands.size();
-  size_t head = 0, tail = 0;
-  while (head < n && head < m && Alike(*this, head, before, head)) ++head;
-  while (tail < n - head && tail < m - head && Alike(*this, n - 1 - tail, before, m - 1 - tail)) ++tail;
+  if (commands.size() != before.commands.size() || vertices.size() != before.vertices.size() ||
+      indices.size() != before.indices.size() ||
+      (!indices.empty() && std::memcmp(indices.data(), before.indices.data(), indices.size() * sizeof(int)) != 0))
+    return false;
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
   bool onScreen = false;
   int vx = 0, vy = 0;
-  for (size_t k = 0; k < head; ++k) {
+  auto take = [&](const SDL_Vertex& v) {
+    x0 = std::min(x0, v.position.x + static_cast<float>(vx));
+    y0 = std::min(y0, v.position.y + static_cast<float>(vy));
+    x1 = std::max(x1, v.position.x + static_cast<float>(vx));
+    y1 = std::max(y1, v.position.y + static_cast<float>(vy));
+  };
+  auto same = [](const SDL_Vertex& a, const SDL_Vertex& b) { return std::memcmp(&a, &b, sizeof(SDL_Vertex)) == 0; };
+  for (size_t k = 0; k < commands.size(); ++k) {
     const Command& c = commands[k];
+    if (!(c == before.commands[k])) return false;
     if (c.kind == Command::Kind::Target) onScreen = c.texture == nullptr;
     if (c.kind == Command::Kind::Viewport) vx = c.x, vy = c.y;
-  }
-  Extent e;
-  // Every command between: only geometry drawn on the screen, else the frame
-  // changed in more than where things lie (a picture drawn for a camera's
-  // texture changes wherever it is shown).
-  auto between = [&](const DrawCommands& list, size_t from, size_t to) {
-    for (size_t k = from; k < to; ++k)
-      if (list.commands[k].kind != Command::Kind::Geometry || !onScreen) return false;
-    return true;
-  };
-  if (!between(*this, head, n - tail) || !between(before, head, m - tail)) return false;
-  // The triangles between, in drawing order, walked side by side: one found
-  // a little further on in the other frame means the ones skipped to it were
-  // added, removed or changed. So a piece drawn from a kept copy now, a batch
-  // split in two or one triangle of a large batch changing colour count only
-  // the pixels they cover.
-  struct Triangle {
-    SDL_Texture* texture;
-    const SDL_Vertex* v[3];
-  };
-  static thread_local std::vector<Triangle> now, then;
-  auto collect = [](const DrawCommands& list, size_t from, size_t to, std::vector<Triangle>& out) {
-    out.clear();
-    for (size_t k = from; k < to; ++k) {
-      const Command& c = list.commands[k];
-      const SDL_Vertex* v = list.vertices.data() + c.firstVertex;
-      const int* tri = list.indices.data() + c.firstIndex;
-      for (int t = 0; t + 2 < c.indexCount; t += 3) out.push_back({c.texture, {v + tri[t], v + tri[t + 1], v + tri[t + 2]}});
-    }
-  };
-  collect(*this, head, n - tail, now);
-  collect(before, head, m - tail, then);
-  auto alike = [](const Triangle& a, const Triangle& b) {
-    if (a.texture != b.texture) return false;
-    for (int k = 0; k < 3; ++k)
-      if (std::memcmp(a.v[k], b.v[k], sizeof(SDL_Vertex)) != 0) return false;
-    return true;
-  };
-  auto take = [&](const Triangle& t) {
-    for (const SDL_Vertex* v : t.v) e.Take(*v, vx, vy);
-  };
-  constexpr size_t kLookAhead = 16;
-  auto find = [&](const Triangle& t, const std::vector<Triangle>& in, size_t from) {
-    for (size_t k = from; k < in.size() && k < from + kLookAhead; ++k)
-      if (alike(t, in[k])) return k;
-    return in.size();
-  };
-  size_t i = 0, j = 0;
-  while (i < now.size() && j < then.size()) {
-    if (alike(now[i], then[j])) {
-      ++i, ++j;
-    } else if (const size_t k = find(now[i], then, j + 1); k < then.size()) {
-      while (j < k) take(then[j++]);
-    } else if (const size_t l = find(then[j], now, i + 1); l < now.size()) {
-      while (i < l) take(now[i++]);
-    } else {
-      take(now[i++]);
-      take(then[j++]);
+    if (c.kind != Command::Kind::Geometry) continue;
+    const SDL_Vertex* now = vertices.data() + c.firstVertex;
+    const SDL_Vertex* then = before.vertices.data() + c.firstVertex;
+    if (std::memcmp(now, then, static_cast<size_t>(c.vertexCount) * sizeof(SDL_Vertex)) == 0) continue;
+    // A picture drawn for a camera's texture changes wherever it is shown.
+    if (!onScreen) return false;
+    const int* tri = indices.data() + c.firstIndex;
+    for (int t = 0; t + 2 < c.indexCount; t += 3) {
+      const int a = tri[t], b = tri[t + 1], d = tri[t + 2];
+      if (same(now[a], then[a]) && same(now[b], then[b]) && same(now[d], then[d])) continue;
+      for (int i : {a, b, d}) {
+        take(now[i]);
+        take(then[i]);
+      }
     }
   }
-  while (i < now.size()) take(now[i++]);
-  while (j < then.size()) take(then[j++]);
-  if (e.empty()) {
+  if (x1 < x0) {
     area = {0, 0, 0, 0};
     return true;
   }
   // Two pixels more on every side: filtering and rounding reach that far.
-  const int left = static_cast<int>(std::floor(e.x0)) - 2, top = static_cast<int>(std::floor(e.y0)) - 2;
-  area = {left, top, static_cast<int>(std::ceil(e.x1)) + 2 - left, static_cast<int>(std::ceil(e.y1)) + 2 - top};
+  const int left = static_cast<int>(std::floor(x0)) - 2, top = static_cast<int>(std::floor(y0)) - 2;
+  area = {left, top, static_cast<int>(std::ceil(x1)) + 2 - left, static_cast<int>(std::ceil(y1)) + 2 - top};
   return true;
 }
 

@@ -75,9 +75,6 @@ struct DrawCommands {
   // vertices lie and what colour they have on the screen (other commands, other
   // textures, a picture drawn differently).
   bool ChangedArea(const DrawCommands& before, SDL_Rect& area) const;
-
- private:
-  static bool Alike(const DrawCommands& a, size_t i, const DrawCommands& b, size_t j);
 };
 
 // What a renderer sees while it draws for one camera.

@@ -5,7 +5,6 @@
 // the same as a frame drawn whole.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -133,64 +132,6 @@ TEST_F(FrameSkipTest, FramesDrawnWhereTheyChangedShowTheWholeFrame) {
     device->Invalidate();
     ASSERT_TRUE(Drawn());  // the kept picture whole again
   }
-}
-
-// Pieces shown, hidden, or drawn from their kept stretch once their tint held
-// for two frames change the frame's list of draws, not only its vertices:
-// such frames too are drawn only where the pieces lie, and show what whole
-// frames show.
-TEST_F(FrameSkipTest, FramesWhoseDrawsChangeAreDrawnWhereThePiecesLie) {
-  const std::vector<engine::SpriteRenderer*> tiles = Tiles();
-  Drawn();  // every texture uploaded (an upload draws a whole frame)
-  sprite->gameObject().SetActive(false);
-  engine::SpriteRenderer* blinking = tiles[5];
-  // What changes before each frame: a tint held for three frames, a piece
-  // hidden and shown again.
-  struct Step {
-    const char* what;
-    std::function<void()> change;
-  };
-  const std::vector<Step> steps = {
-      {"tinted", [&] { blinking->color = {1.0f, 0.6f, 0.6f, 1.0f}; }},
-      {"tint held", [] {}},
-      {"tint held, copy kept", [] {}},
-      {"tinted again", [&] { blinking->color = {0.6f, 1.0f, 0.6f, 1.0f}; }},
-      {"tint held", [] {}},
-      {"hidden", [&] { tiles[9]->gameObject().SetActive(false); }},
-      {"shown", [&] { tiles[9]->gameObject().SetActive(true); }},
-      {"shown over the others", [&] { sprite->gameObject().SetActive(true); }},
-      {"hidden again", [&] { sprite->gameObject().SetActive(false); }},
-  };
-  auto readScreen = [&] {
-    engine::Rect all{0, 0, 160, 120};
-    std::vector<uint32_t> pixels;
-    EXPECT_TRUE(device->ReadPixels(nullptr, all, pixels));
-    return pixels;
-  };
-  // The steps played once drawn where they changed and once drawn whole; the
-  // kept stretches are made in the same frames both times.
-  auto play = [&](bool whole) {
-    blinking->color = engine::Color::White();
-    for (int i = 0; i < 3; ++i) {
-      device->Invalidate();
-      Drawn();
-    }
-    std::vector<std::vector<uint32_t>> shots;
-    for (const Step& step : steps) {
-      step.change();
-      if (whole) device->Invalidate();
-      const bool drawn = Drawn();
-      if (!whole && drawn) {
-        EXPECT_GT(device->lastFrame().drawnPixels, 0) << step.what;
-        EXPECT_LT(device->lastFrame().drawnPixels, 160 * 120 / 4) << step.what;
-      }
-      shots.push_back(readScreen());
-    }
-    return shots;
-  };
-  const auto partial = play(false);
-  const auto whole = play(true);
-  for (size_t i = 0; i < steps.size(); ++i) EXPECT_EQ(partial[i], whole[i]) << steps[i].what;
 }
 
 }  // namespace
