@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "catalogue/paytable_manager.h"
 #include "catalogue/table_anchors.h"
@@ -27,6 +28,25 @@ void Paint(const engine::Ref<engine::SpriteRenderer>& sprite, const engine::Colo
   if (engine::SpriteRenderer* s = sprite.get()) s->color = c;
 }
 float Sign(float v) { return v < 0.0f ? -1.0f : 1.0f; }
+
+// The phrases of the win names that read as one unit, in the order they decide
+// where a name breaks: the line breaks at the blank before the phrase, or at
+// the one after it when the phrase opens the name. ", " breaks at its own blank.
+constexpr const char* kBreakPhrases[] = {"of a kind", "thru Kings", "thru 10", "w/", ", ", "Royal Flush", "4 Deuces"};
+
+// Where a phrase of kBreakPhrases breaks line: the index of the blank that
+// becomes the line break, or npos.
+size_t PhraseBreak(const std::string& line) {
+  for (const std::string_view phrase : kBreakPhrases) {
+    const size_t at = line.find(phrase);
+    if (at == std::string::npos) continue;
+    const size_t end = at + phrase.size();
+    if (phrase.back() == ' ') return end - 1;
+    if (at > 0 && line[at - 1] == ' ') return at - 1;
+    if (end < line.size() && line[end] == ' ') return end;
+  }
+  return std::string::npos;
+}
 
 }  // namespace
 
@@ -225,10 +245,64 @@ float PayTableField::GetFieldYSize() {
   return defaultYSize;
 }
 
-float PayTableField::GetWidth() const {
+glm::vec3 PayTableField::SizeRefSize() const {
   const engine::GameObject* size = sizeRef.get();
   const auto* r = size ? size->GetComponent<engine::Renderer>() : nullptr;
-  return r ? r->bounds().size().x : 0.0f;
+  return r ? r->bounds().size() : glm::vec3(0.0f);
+}
+
+float PayTableField::GetWidth() const { return SizeRefSize().x; }
+
+float PayTableField::GetHeight() const { return SizeRefSize().y; }
+
+int PayTableField::GetLineCount(const std::string& line) {
+  return static_cast<int>(std::count(line.begin(), line.end(), '\n'));
+}
+
+void PayTableField::SetLineSpacing(engine::TextMesh* text) const {
+  if (!text) return;
+  const int breaks = std::min(GetLineCount(text->text), static_cast<int>(lineSpacingList.size()) - 1);
+  text->lineSpacing = lineSpacingList[static_cast<size_t>(breaks)];
+}
+
+std::vector<std::string> PayTableField::GetWordList(const std::string& line) {
+  std::vector<std::string> words = Helpers::SplitString(line, " ");
+  std::erase(words, std::string());
+  return words;
+}
+
+std::string PayTableField::BreakLine(engine::TextMesh* text, const std::string& line, float fieldWidth) {
+  if (!text) return line;  // nothing to measure with
+  const std::string own = text->text;
+  auto width = [&](const std::string& candidate) {
+    text->text = candidate;
+    text->ForceMeshUpdate();
+    return text->localBounds().size().x * std::abs(text->transform().lossyScale().x);
+  };
+  std::string result = line;
+  if (width(line) > fieldWidth) {
+    if (const size_t at = PhraseBreak(line); at != std::string::npos) {
+      result[at] = '\n';
+    } else {
+      // Word by word: a word that would make its line too wide opens the next
+      // one; a single word wider than the field stands on a line of its own.
+      wordList = GetWordList(line);
+      result.clear();
+      std::string current;
+      for (const std::string& word : wordList) {
+        const std::string longer = current.empty() ? word : current + " " + word;
+        if (!current.empty() && width(longer) > fieldWidth) {
+          result += current + "\n";
+          current = word;
+        } else {
+          current = longer;
+        }
+      }
+      result += current;
+    }
+  }
+  text->text = own;
+  return result;
 }
 
 }  // namespace brassmoor

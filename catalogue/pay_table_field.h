@@ -6,7 +6,9 @@
 // shade of the win's own colour.
 //
 // The cell is driven by its view (PaytableMulti) and hears no messages.
+#include <array>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -44,6 +46,10 @@ class PayTableField : public engine::Component {
   float numberTextDefaultScale = 1.0f;
   float fieldNumberScaleStep = 0.075f;
   int64_t fieldNumber = 0;
+  // Line spacing of a name with no, one, or two and more line breaks.
+  std::array<float, 3> lineSpacingList{1.0f, 0.7f, 0.7f};
+  std::vector<std::string> wordList;  // the words BreakLine lays out, one by one
+  int id = 0;
 
   void Start() override;
 
@@ -62,6 +68,26 @@ class PayTableField : public engine::Component {
   float GetFieldYSize();
   float GetDefaultSize() { return GetFieldYSize(); }
   float GetWidth() const;
+  float winFieldSizeDiff() {
+    Setup();
+    return 1.0f;
+  }
+
+  // Text utilities for the win names; the view lays its names out without them.
+  void SetId(int newId) { id = newId; }
+  // The size rectangle's rendered height, measured at the call.
+  float GetHeight() const;
+  // The number of line breaks ("\n") in line.
+  static int GetLineCount(const std::string& line);
+  // Gives text the spacing of lineSpacingList for its number of line breaks.
+  void SetLineSpacing(engine::TextMesh* text) const;
+  // line as it stands when text, showing it, is no wider than fieldWidth (world
+  // units); else line broken where its words ask for it ("4 Aces" / "w/2, 3, 4",
+  // "Natural" / "Royal Flush"), or word by word where they do not. text is
+  // only borrowed for measuring: it keeps its own content.
+  std::string BreakLine(engine::TextMesh* text, const std::string& line, float fieldWidth);
+  // The words of line, split at blanks; runs of blanks make no empty words.
+  static std::vector<std::string> GetWordList(const std::string& line);
 
   // The pay text's horizontal scale for a number, in steps of fieldNumberScaleStep.
   static float NumberScaleSteps(int64_t number, bool portrait);
@@ -70,6 +96,10 @@ class PayTableField : public engine::Component {
   // The colour of a text on a face of colour `face`: white, or a deep shade
   // of the face's hue where white would not read.
   static engine::Color TextOn(const engine::Color& face);
+
+ private:
+  // The size rectangle's rendered size in world units, now.
+  glm::vec3 SizeRefSize() const;
 };
 
 }  // namespace brassmoor

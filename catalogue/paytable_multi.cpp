@@ -160,6 +160,45 @@ void PaytableMulti::SetTableSize() {
   TableAnchors::CheckScaling("multi");
 }
 
+void PaytableMulti::RescaleSide(int fieldId) {
+  if (fieldId < 0 || fieldId >= maxRows) return;  // not a cell of the table
+  if (fieldId < breakPoint)
+    SetFieldScale(0, breakPoint, leftSide.get());
+  else
+    SetFieldScale(breakPoint, maxRows, rightSide.get());
+}
+
+void PaytableMulti::SetFieldScale(int start, int end, engine::GameObject* parent) {
+  constexpr float kWonScale = 1.5f;
+  constexpr float kGap = 0.025f;
+  start = std::max(start, 0);
+  end = std::min(end, static_cast<int>(fieldList.size()));
+  auto scaleOf = [](const PayTableField& field) { return field.IsWin() ? kWonScale : 1.0f; };
+  float height = 0.0f;
+  int count = 0;
+  for (int i = start; i < end; ++i)
+    if (PayTableField* field = Field(i)) {
+      height += scaleOf(*field) * field->GetFieldYSize();
+      ++count;
+    }
+  if (count == 0) return;
+  height += kGap * static_cast<float>(count - 1);
+  // A cell's origin is its lower edge: each one stands a cell's height below the
+  // top of the space left above it.
+  float top = height / 2.0f;
+  for (int i = start; i < end; ++i) {
+    PayTableField* field = Field(i);
+    if (!field) continue;
+    engine::Transform& t = field->transform();
+    if (parent && t.parent() != &parent->transform()) t.SetParent(&parent->transform(), false);
+    const float k = scaleOf(*field);
+    t.localScale.y = k;
+    top -= k * field->GetFieldYSize();
+    t.localPosition = {0.0f, top, -0.1f};
+    top -= kGap;
+  }
+}
+
 void PaytableMulti::ShowWin(int columnIndex, int /*rowIndex*/) {
   if (winCounter == 0)
     for (int i = 0; i < maxRows; ++i)

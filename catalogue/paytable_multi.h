@@ -48,6 +48,12 @@ class PaytableMulti : public PayTable {
 
   void Setup();
   void SetTableSize();
+  // Re-stacks the column of cell fieldId so that won cells stand 1.5 times as
+  // high as the others, 0.025 apart; the table's own layout does not use it.
+  void RescaleSide(int fieldId);
+  // The step of RescaleSide: cells start to end - 1, stacked under parent and
+  // centred on it like the column SetTableSize lays out.
+  void SetFieldScale(int start, int end, engine::GameObject* parent);
   // The cell's width factor of an orientation: narrower in portrait.
   static float FieldScale(bool portrait) { return portrait ? 0.625f : 1.0f; }
 

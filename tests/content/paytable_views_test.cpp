@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "catalogue/pay_table_field.h"
 #include "catalogue/paytable_manager.h"
@@ -310,6 +312,46 @@ TEST_F(PaytableViews, ManyHandsColumnsSplitTheWinsAndFitTheSpace) {
   EXPECT_LT(view->container->transform().localScale.y, 1.0f);
 }
 
+// Won cells stand taller in their own column; the other column keeps its layout.
+TEST_F(PaytableViews, RescaledColumnLiftsTheWonCells) {
+  Open(1280, 720, 7);
+  Bet(1, 10);
+  PaytableMulti* view = Multi();
+  ASSERT_TRUE(view && view->initDone);
+  ASSERT_EQ(view->breakPoint, 7);
+  ASSERT_EQ(view->maxRows, 13);
+  auto cell = [&](int i) -> engine::Transform& { return view->fieldList[static_cast<size_t>(i)]->transform(); };
+  const float c = view->fieldList[0]->GetFieldYSize();
+  ASSERT_GT(c, 0.0f);
+  std::vector<glm::vec3> before;
+  for (int i = 0; i < view->maxRows; ++i) before.push_back(cell(i).localPosition);
+
+  view->ShowWin(2, 1);
+  view->ShowWin(9, 1);
+  // Cells off the table change nothing.
+  view->RescaleSide(-1);
+  view->RescaleSide(13);
+  for (int i = 0; i < view->maxRows; ++i) EXPECT_EQ(cell(i).localPosition, before[static_cast<size_t>(i)]) << i;
+
+  view->RescaleSide(2);
+  for (int i = 0; i < 7; ++i) {
+    EXPECT_EQ(cell(i).parent()->name(), "left") << i;
+    EXPECT_FLOAT_EQ(cell(i).localScale.y, i == 2 ? 1.5f : 1.0f) << i;
+  }
+  // Stacked from the top, each cell its own height plus 0.025 below the one above.
+  for (int i = 0; i + 1 < 7; ++i)
+    EXPECT_NEAR(cell(i).localPosition.y - cell(i + 1).localPosition.y, cell(i + 1).localScale.y * c + 0.025f, 1e-4)
+        << i;
+  // The column stays centred on its side.
+  EXPECT_NEAR(cell(0).localPosition.y + c, -cell(6).localPosition.y, 1e-4);
+  for (int i = 7; i < 13; ++i) EXPECT_EQ(cell(i).localPosition, before[static_cast<size_t>(i)]) << i;
+
+  view->RescaleSide(12);
+  EXPECT_FLOAT_EQ(cell(9).localScale.y, 1.5f);
+  EXPECT_EQ(cell(9).parent()->name(), "right");
+  EXPECT_NEAR(cell(8).localPosition.y - cell(9).localPosition.y, 1.5f * c + 0.025f, 1e-4);
+}
+
 TEST_F(PaytableViews, ManyHandsCellsCountTheHitsInPortrait) { HitsOnManyHands(540, 900, "portrait"); }
 TEST_F(PaytableViews, ManyHandsCellsCountTheHitsInLandscape) { HitsOnManyHands(1280, 720, "landscape"); }
 
@@ -470,6 +512,66 @@ TEST_F(CellFit, LandscapeNamesKeepTheTemplateScale) {
   cell->Reset();
   EXPECT_EQ(cell->numberTxt->text, "7");
   EXPECT_FALSE(cell->IsWin());
+}
+
+// The cell's text utilities, on the real template's name text.
+TEST_F(CellFit, NamesBreakWhereTheirWordsBelongTogether) {
+  PayTableField* cell = MakeCell(brassmoor::Orientation::LandscapeLeft);
+  engine::TextMesh* name = cell->typeTxt.get();
+  name->text = "Flush";
+  struct Case {
+    const char* line;
+    const char* broken;
+  };
+  // Nothing fits a field of no width.
+  const Case cases[] = {
+      {"4 Aces w/2, 3, 4", "4 Aces\nw/2, 3, 4"},
+      {"4 of 2, 3 or 4 w/A-4", "4 of 2, 3 or 4\nw/A-4"},
+      {"5 of 6 thru Kings", "5 of 6\nthru Kings"},
+      {"4 of 2 thru 10", "4 of 2\nthru 10"},
+      {"5 of 3, 4, 5", "5 of 3,\n4, 5"},
+      {"Natural Royal Flush", "Natural\nRoyal Flush"},
+      {"4 Deuces plus A", "4 Deuces\nplus A"},
+      {"3 of a kind", "3\nof a kind"},
+      // A phrase that is the whole name breaks word by word, like any other name.
+      {"Royal Flush", "Royal\nFlush"},
+      {"Jacks or Better", "Jacks\nor\nBetter"},
+      {"Straight", "Straight"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(cell->BreakLine(name, c.line, 0.0f), c.broken) << c.line;
+  EXPECT_EQ(name->text, "Flush");  // only borrowed for measuring
+  EXPECT_EQ(cell->BreakLine(name, "Natural Royal Flush", 1000.0f), "Natural Royal Flush");
+  EXPECT_EQ(cell->BreakLine(nullptr, "Natural Royal Flush", 0.0f), "Natural Royal Flush");
+
+  // Word by word, each line takes as many words as fit.
+  name->text = "Jacks or";
+  name->ForceMeshUpdate();
+  const float twoWords = name->localBounds().size().x * std::abs(name->transform().lossyScale().x);
+  EXPECT_EQ(cell->BreakLine(name, "Jacks or Better", twoWords + 1e-3f), "Jacks or\nBetter");
+  EXPECT_EQ(cell->wordList, (std::vector<std::string>{"Jacks", "or", "Better"}));
+  EXPECT_EQ(PayTableField::GetWordList("  Two   Pair "), (std::vector<std::string>{"Two", "Pair"}));
+  EXPECT_TRUE(PayTableField::GetWordList(" ").empty());
+}
+
+TEST_F(CellFit, LineSpacingFollowsTheLineBreaks) {
+  PayTableField* cell = MakeCell(brassmoor::Orientation::LandscapeLeft);
+  engine::TextMesh* name = cell->typeTxt.get();
+  const struct {
+    const char* text;
+    int breaks;
+    float spacing;
+  } cases[] = {{"", 0, 1.0f}, {"Flush", 0, 1.0f}, {"4 Aces\nw/2, 3, 4", 1, 0.7f}, {"a\nb\nc\nd", 3, 0.7f}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(PayTableField::GetLineCount(c.text), c.breaks) << c.text;
+    name->text = c.text;
+    cell->SetLineSpacing(name);
+    EXPECT_FLOAT_EQ(name->lineSpacing, c.spacing) << c.text;
+  }
+  cell->SetLineSpacing(nullptr);
+  // The height is the size rectangle's, hidden as it is.
+  EXPECT_FALSE(cell->sizeRef->activeSelf());
+  EXPECT_GT(cell->GetHeight(), 0.0f);
+  EXPECT_NEAR(cell->GetHeight(), cell->GetFieldYSize(), 1e-5);
 }
 
 }  // namespace

@@ -173,6 +173,10 @@ TEST_F(CoinShowerTest, EveryWinClassStartsAShowerAndOneCoinIsThrownGently) {
 }
 
 TEST_F(CoinShowerTest, ACoinRisesToAboutTwoThirdsOfTheStageFallsOutOfViewAndReturnsToThePool) {
+  // Data seeds the generator from the clock; the push is random (425 to 575,
+  // up to 25 degrees off vertical) and the rise goes with its square, so only
+  // a fixed seed gives one repeatable flight to bound.
+  engine::Random::InitState(12345);
   Win(1);
   ASSERT_EQ(Flying(), 1);
   Coin* coin = nullptr;
