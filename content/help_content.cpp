@@ -69,12 +69,13 @@ class HelpLineLayout : public engine::Component {
     narrow_ = narrow;
     if (engine::LayoutElement* e = size.get()) e->preferredHeight = e->minHeight = narrow ? 196.0f : kLineHeight;
     if (narrow) {
-      Set(name.get(), {0, 0.70f}, {1, 1}, {16, 0}, {-10, -6});
-      Set(info.get(), {0, 0.50f}, {1, 0.70f}, {16, 0}, {-10, 0});
-      Set(cards.get(), {0, 0}, {1, 0.50f}, {10, 4}, {-10, 0});
+      // The description takes two lines of its size (about 46 units).
+      Set(name.get(), {0, 0.72f}, {1, 1}, {16, 0}, {-10, -6});
+      Set(info.get(), {0, 0.46f}, {1, 0.72f}, {16, 0}, {-10, 0});
+      Set(cards.get(), {0, 0}, {1, 0.46f}, {10, 4}, {-10, 0});
     } else {
       Set(name.get(), {0, 0.5f}, {0.44f, 1}, {16, 0}, {0, -8});
-      Set(info.get(), {0, 0}, {0.44f, 0.5f}, {16, 8}, {0, -4});
+      Set(info.get(), {0, 0}, {0.44f, 0.5f}, {16, 2}, {0, 0});
       Set(cards.get(), {0.44f, 0}, {1, 1}, {4, 0}, {-10, 0});
     }
   }
@@ -100,7 +101,7 @@ GameObject* BuildLine(engine::Scene& s, engine::Transform* parent) {
   bg->AddComponent<engine::Image>();
   GameObject* name = Hang(s, line, "txt_winType", {0, 0.5f}, {0.44f, 1}, {16, 0}, {0, -8});
   Words(name, 26.0f, TextAnchor::LowerLeft, Color::White(), false)->fontStyle = engine::FontStyle::Bold;
-  GameObject* info = Hang(s, line, "txt_info", {0, 0}, {0.44f, 0.5f}, {16, 8}, {0, -4});
+  GameObject* info = Hang(s, line, "txt_info", {0, 0}, {0.44f, 0.5f}, {16, 2}, {0, 0});
   Words(info, 19.0f, TextAnchor::UpperLeft, Color::White(), true);
   GameObject* cards = Hang(s, line, "cardSet", {0.44f, 0}, {1, 1}, {4, 0}, {-10, 0});
   for (int k = 0; k < 5; ++k) {

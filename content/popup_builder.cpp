@@ -209,7 +209,8 @@ engine::Text* Label(engine::Scene& scene, GameObject* parent, const std::string&
 brassmoor::UIMenuButton* ToggleRow(engine::Scene& scene, GameObject* parent, const std::string& option,
                                    const std::string& caption, bool isOption) {
   GameObject* row = Element(scene, parent, option);
-  Preferred(row, -1.0f, 52.0f);
+  // Room for a caption that wraps to two lines in a narrow popup.
+  Preferred(row, -1.0f, 60.0f);
   Box(row, "menuBox", colors::kRow, false);
   GameObject* go = Element(scene, row, "Toggle");
   Fill(go);

@@ -14,10 +14,14 @@
 // leaves it alone, so every gamble ends booked and none can be replayed.
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/msg_receiver.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/transform.h"
+#include "rewards/ad_interface.h"
+#include "rewards/video_reward_type.h"
 
 namespace engine {
 class BoxCollider2D;
@@ -33,6 +37,7 @@ class Menus : public MsgReceiver {
   static constexpr int DEFAULT = 1;
   static constexpr int QUIT_MENU = 2;
   static inline const std::string kDoubleUpMenu = "doubleUpMenu";
+  static inline const std::string kBoosterVideoMenu = "boosterVideoMenu";
 
   // Scene references.
   engine::Ref<EnterExitStage> dimBackground;
@@ -66,6 +71,17 @@ class Menus : public MsgReceiver {
   void Freeze();
   void UnFreeze();
   void EnterExitStageCallback(const std::string& msgType);
+
+  // A video-button callback for the ad manager: when a 2x-booster video has
+  // loaded it readies "boosterVideoMenu" with its offer text and its switched-on
+  // video button. Nothing registers it and nothing opens that popup; it never
+  // asks to be dropped (always false).
+  bool OnVideoButtonEvent(VideoRewardType videoRewardType, AdManagerEvent eventName);
+
+  // The first direct child of t named tName, or none.
+  static engine::Transform* FindTransformWithName(engine::Transform& t, std::string_view tName) { return t.Find(tName); }
+  // Does nothing: the popups need no set-up when a game starts.
+  void InitGame() {}
 
   // The name of the popup now up (entering, shown or leaving); empty with none.
   std::string CurrentMenuName() const;

@@ -21,14 +21,14 @@
 #include "table/double_up_manager.h"
 #include "menus/menu_manager.h"
 #include "menus/slot_button.h"
-#include "tests/table/restart_world.h"
+#include "tests/support/restart_world.h"
 
 namespace {
 
 using brassmoor::RoundRecord;
 using engine::KeyCode;
 
-class KeySoak : public table_test::RestartWorld {
+class KeySoak : public testing_support::RestartWorld {
  protected:
   // The bank as the booked messages say it must be.
   void Follow() {

@@ -91,6 +91,25 @@ TEST_F(Bets, PaysOncePerRoundAndRefusesWhatTheBankCannotPay) {
   EXPECT_EQ(data->score, 4);
 }
 
+// A deal while the table is not up (a game coming up, the player leaving, a
+// new stage being built) would pay a bet that no round plays: it takes nothing
+// until the table is ready again.
+TEST_F(Bets, NoBetIsTakenWhileTheTableIsNotUp) {
+  for (const char* notUp : {"InitGame", "ExitGame", "MenuReady", "OnChangeScreenOrientation", "NewScreenOrientation"}) {
+    SCOPED_TRACE(notUp);
+    data->score = 100;
+    spy->Clear();
+    Send(notUp);
+    Send("DealButtonUp");
+    EXPECT_EQ(data->score, 100);
+    EXPECT_EQ(spy->Count("PayBet"), 0);
+    Send("GameReady");
+    Send("DealButtonUp");
+    EXPECT_EQ(spy->Count("PayBet"), 1);
+    Send("RoundFinished");
+  }
+}
+
 TEST_F(Bets, StoredPositionsAreClampedAndTheBookingReadsTheBet) {
   world.store().SetString("BetManager_coins", "9");
   world.store().SetString("BetManager_lines", "-3");

@@ -11,7 +11,7 @@
 #include "table/card_set.h"
 #include "table/hand_evaluation.h"
 #include "table/round_completion.h"
-#include "tests/table/restart_world.h"
+#include "tests/support/restart_world.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ TEST(RoundCompletionTest, HeldCardsStayAndEveryHandIsPaidAtTheRecordedStakes) {
   EXPECT_FALSE(brassmoor::RoundCompletion::DrawAndPay(joker, pays).has_value());
 }
 
-class Restart : public table_test::RestartWorld {
+class Restart : public testing_support::RestartWorld {
  protected:
   void Send(const std::string& key) {
     brassmoor::PostMan::instance->SendMessage(key);
