@@ -72,6 +72,9 @@ class PostMan : public engine::Component {
   size_t poolSize() const { return msgList.size(); }
   const Msg& record(size_t position) const { return *msgList[position]; }
   size_t receiverCount() const;
+  // Whether a queued message waits for the next pass (`activeMessages` also
+  // counts the immediate sends, which are never queued).
+  bool HasQueued() const;
 
   // Whether a popup is up, as the messages said it to every receiver: from
   // "NewPopupWindow" until "PopupWindowClosed" (the last popup gone). Widgets
