@@ -311,7 +311,7 @@ TEST_F(GameSoak, RandomPlayKeepsEveryCoinAndNeverSticks) {
   rng_.seed(seed);
   // Data reseeds the card generator from the wall clock after every counted
   // win: a fixed clock keeps a seed's run the same.
-  engine::Time::SetWallClock([] { return std::chrono::system_clock::time_point(std::chrono::hours(500000)); });
+  wallClock = [] { return std::chrono::system_clock::time_point(std::chrono::hours(500000)); };
   int total = 0;
   for (const Action& a : kActions) total += a.weight;
 

@@ -61,6 +61,7 @@ bool RestartWorld::RunUntil(const std::function<bool()>& done, int maxFrames) {
 void RestartWorld::Boot(int width, int height) {
   world_.reset();
   world_ = std::make_unique<TestWorld>();
+  if (wallClock) engine::Time::SetWallClock(wallClock);
   store_ = std::make_shared<FlushedStore>();
   for (const auto& [key, value] : disk) store_->SetString(key, value);
   store_->flushed = disk;

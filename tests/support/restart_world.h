@@ -19,6 +19,7 @@
 #include "core/data.h"
 #include "core/post_man.h"
 #include "engine/app/screen.h"
+#include "engine/app/time.h"
 #include "engine/storage/settings_store.h"
 #include "presentation/game_selector.h"
 #include "table/card_manager.h"
@@ -89,6 +90,9 @@ class RestartWorld : public ::testing::Test {
   std::string Recent(size_t count = 30) const;
 
   std::map<std::string, std::string> disk;  // the store's file between runs
+  // The wall clock of every run (a new world starts on the system clock): Data
+  // seeds the cards from it, so a fixed one keeps a random run repeatable.
+  engine::Time::WallClock wallClock;
   MsgSpy* spy = nullptr;
 
  private:
