@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "content/booster_video_menu.h"
 #include "content/build_helpers.h"
 #include "content/card_designs.h"
 #include "content/card_hands.h"
@@ -281,6 +282,7 @@ engine::GameObject* BuildWorldPopups(engine::Scene& scene, engine::Transform* st
 
   engine::GameObject* container = build::Object(scene, r, "menuContainer");
   BuildPopup(scene, &container->transform(), portrait);
+  BuildBoosterVideoMenu(scene, &container->transform());
 
   auto* menus = root->AddComponent<brassmoor::Menus>();
   menus->dimBackground = dimTween;

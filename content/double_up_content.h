@@ -1,8 +1,9 @@
 #pragma once
 // The double-up's content: its pictures (sheet "SpriteSheets/doubleUp"), the
 // world-space popups of a stage (the manager "Menus", the dim background and
-// "menuContainer" with the popup "doubleUpMenu"), the ladder's field mould
-// "Moulds/doubleUpWinField", the ladder's colours, and the popup's keys.
+// "menuContainer" with the popups "doubleUpMenu" and "boosterVideoMenu"), the
+// ladder's field mould "Moulds/doubleUpWinField", the ladder's colours, and the
+// popup's keys.
 #include <memory>
 #include <string>
 

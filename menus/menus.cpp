@@ -6,6 +6,9 @@
 #include "engine/app/log.h"
 #include "engine/input/box_collider_2d.h"
 #include "engine/render/camera.h"
+#include "engine/scene/transform.h"
+#include "engine/text/text_mesh.h"
+#include "menus/menu_button.h"
 #include "menus/tab_menu.h"
 #include "presentation/enter_exit_stage.h"
 
@@ -181,6 +184,23 @@ void Menus::UnFreeze() {
   collList.clear();
   collEnableList.clear();
   isFreezed = false;
+}
+
+bool Menus::OnVideoButtonEvent(VideoRewardType videoRewardType, AdManagerEvent eventName) {
+  if (videoRewardType != VideoRewardType::Booster2x || eventName != AdManagerEvent::onAdLoaded) return false;
+  // Set up once, not again: a second set-up would take the popup's position of
+  // the moment (mid-tween, or on stage) as its place.
+  EnterExitStage* menu = GetMenu(kBoosterVideoMenu);
+  if (!menu) return false;
+  engine::Transform& t = menu->transform();
+  if (engine::Transform* info = t.Find("txtInfoVideo"))
+    if (auto* text = info->gameObject().GetComponent<engine::TextMesh>())
+      text->text = "Watch a video to earn\none 2x Booster";
+  if (engine::Transform* button = t.Find("VideoButtonBooster")) {
+    MenuButton::Show(&button->gameObject(), true);
+    if (auto* menuButton = button->gameObject().GetComponent<MenuButton>()) menuButton->SetOn(true);
+  }
+  return false;
 }
 
 bool Menus::OnMessage(const Msg& msg) {

@@ -18,6 +18,8 @@
 
 #include "core/msg_receiver.h"
 #include "engine/scene/ref.h"
+#include "rewards/ad_interface.h"
+#include "rewards/video_reward_type.h"
 
 namespace engine {
 class BoxCollider2D;
@@ -33,6 +35,7 @@ class Menus : public MsgReceiver {
   static constexpr int DEFAULT = 1;
   static constexpr int QUIT_MENU = 2;
   static inline const std::string kDoubleUpMenu = "doubleUpMenu";
+  static inline const std::string kBoosterVideoMenu = "boosterVideoMenu";
 
   // Scene references.
   engine::Ref<EnterExitStage> dimBackground;
@@ -66,6 +69,12 @@ class Menus : public MsgReceiver {
   void Freeze();
   void UnFreeze();
   void EnterExitStageCallback(const std::string& msgType);
+
+  // A video-button callback for the ad manager: when a 2x-booster video has
+  // loaded it readies "boosterVideoMenu" with its offer text and its switched-on
+  // video button. Nothing registers it and nothing opens that popup; it never
+  // asks to be dropped (always false).
+  bool OnVideoButtonEvent(VideoRewardType videoRewardType, AdManagerEvent eventName);
 
   // The name of the popup now up (entering, shown or leaving); empty with none.
   std::string CurrentMenuName() const;

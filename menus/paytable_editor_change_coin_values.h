@@ -5,9 +5,8 @@
 // "Image", the marker of the selected cell.
 #include <array>
 
-#include "menus/paytable_editor_update.h"
-#include "engine/scene/game_object.h"
 #include "engine/scene/ref.h"
+#include "menus/paytable_editor_view.h"
 
 namespace engine {
 class InputField;
@@ -16,7 +15,7 @@ class Text;
 
 namespace brassmoor {
 
-class PaytableEditorChangeCoinValues : public engine::Component, public IPaytableEditorUpdate {
+class PaytableEditorChangeCoinValues : public PaytableEditorView {
  public:
   // Text alphas of the cells: the selected one, the others of the selected row,
   // every cell of a row that is not selected.
@@ -27,13 +26,10 @@ class PaytableEditorChangeCoinValues : public engine::Component, public IPaytabl
   std::array<engine::Ref<engine::GameObject>, 5> imageObj;
   bool setupDone = false;
   bool isInput = false;
-  bool _isActive = true;
 
   void OnChangeWinType(const std::string* winTypeName, const CoinValues* coinWinArray, int activeCoinIndex,
                        bool updateAllCoins, const engine::Color& color) override;
-  bool IsActive() const override { return _isActive; }
   void SetActive(bool isActive, int activeCoinIndex) override;
-  std::string GetName() const override { return gameObject().name; }
 
   void Setup();
 

@@ -96,7 +96,10 @@ bool CoinsUnlimited::CheckMaxCoins() {
   const std::string formatted = SetBankText();
   const bool room = coins < kFullBank;
   if (engine::Text* info = sliderInfo.get()) {
-    info->text = room ? ".<voffset=-3em>Move slider to change amount.</voffset>"
+    // The hint stands 3 em below the top of its box. A line that holds only
+    // lowered text keeps its place here (line metrics ignore the offset), so
+    // it needs no visible character in front to hold the line up.
+    info->text = room ? "<voffset=-3em>Move slider to change amount.</voffset>"
                       : "You have\n" + formatted +
                             "\nGambleCoins\nin your bank account...\nthat should be enough for now... ;)";
     info->color = room ? defaultColor : fullColor;

@@ -51,7 +51,7 @@ TEST_P(PopupShots, EveryPopupOnTheSelector) {
   ASSERT_TRUE(RunUntilHeard("MenuReady", 400));
   world.Frames(30);
   Save("Selector");
-  for (const char* key : {"QuitButtonUp", "OptionsButtonUp", "HelpButtonUp"}) {
+  for (const char* key : {"QuitButtonUp", "OptionsButtonUp", "HelpButtonUp", "UnlimitedCoinsButtonUp"}) {
     spy->Clear();
     Open(key);
     Save(std::string(key).substr(0, std::string(key).size() - 8));

@@ -7,6 +7,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/slider.h"
 #include "engine/canvas/text.h"
+#include "engine/canvas/text_layout.h"
 #include "engine/input/input.h"
 #include "rewards/coins_unlimited.h"
 #include "tests/support/msg_spy.h"
@@ -107,6 +108,26 @@ TEST(CoinsUnlimited, AFullBankShowsTheNoteInsteadOfTheControls) {
     EXPECT_EQ(w.panel->setButton->activeSelf(), room);
     EXPECT_EQ(w.Text("txt_sliderInfo_1").find("that should be enough") != std::string::npos, !room);
   }
+}
+
+// The hint under the slider is one line of words, lowered 3 em into its box,
+// with nothing left standing at the box's top.
+TEST(CoinsUnlimited, TheSliderHintIsOneLoweredLineWithNothingAboveIt) {
+  PanelWorld w;
+  w.Open();
+  const std::string hint = w.Text("txt_sliderInfo_1");
+  engine::TextLayoutSettings settings;
+  settings.width = 500.0f;
+  engine::TextLayoutResult laid;
+  engine::LayoutCanvasText(*engine::Font::Default(), hint, settings, laid);
+  ASSERT_FALSE(laid.glyphs.empty());
+  std::u32string shown;
+  for (const engine::LaidGlyph& g : laid.glyphs) {
+    shown += static_cast<char32_t>(g.codepoint);
+    EXPECT_FLOAT_EQ(g.y, laid.glyphs.front().y) << "a glyph off the hint's line";
+  }
+  EXPECT_EQ(shown, U"Move slider to change amount.");
+  EXPECT_LT(laid.glyphs.front().y, laid.lineInfo.front().baseline - 2.5f * settings.fontSize);  // lowered
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/test_ad_network.h"
 #include "rewards/ad_manager.h"
 #include "rewards/reward_manager.h"
+#include "table/booster_manager.h"
 #include "table/double_up_manager.h"
 #include "tests/table/table_world.h"
 
@@ -142,6 +143,24 @@ TEST_F(RewardBalance, RoundsVideosTimedRewardsAndCoinsKeepTheBankToTheCoinAcross
   bet.SetCoins(0);
   PostMan::instance->SendMessage("NewCoinValue", bet.GetCoins());
   SetHands(1);
+
+  // The booster video: one more 2x booster, switched on; the rounds it boosts
+  // keep the books.
+  brassmoor::BoosterManager& booster = *brassmoor::BoosterManager::instance;
+  booster.SetBoosterCounter(0, true);  // its video is offered only without 2x boosters
+  brassmoor::AdManager::instance->CheckVideoLoad(VideoRewardType::Booster2x);
+  ASSERT_TRUE(RunUntil([] { return brassmoor::AdManager::instance->IsVideoReady(VideoRewardType::Booster2x); }, 600));
+  spy->Clear();
+  SendFrom("VideoButtonBoosterUp", "");
+  WatchVideo();
+  EXPECT_EQ(spy->Last("FreeAddOn").info_string, "2xBooster");
+  EXPECT_EQ(booster.GetBoosterValue(), 2);
+  EXPECT_EQ(booster.boosterCounter, 1);
+  Check("booster video");
+  ASSERT_TRUE(OpenPopup("EarnRewardMessageMenu"));
+  SendFrom("OkayButtonUp", "EarnRewardMessageMenu");
+  ASSERT_TRUE(RunUntilHeard("PopupWindowClosed", 100));
+  for (int i = 0; i < 3; ++i) Round();
 
   // A won round goes on to the double-up, where a video makes a sure win.
   // (The win of an earlier round is no offer once the bet changed: a new round.)
