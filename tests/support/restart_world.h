@@ -38,8 +38,9 @@ class FlushedStore : public engine::MemorySettingsStore {
 };
 
 // The bank as the booked messages say it must be: the start, minus every bet
-// paid ("PayBet"), plus every amount counted into the bank ("AddToBank"), minus
-// the stake of every lost gamble ("DoubleUpFinished" with 0).
+// paid ("PayBet"), plus every amount counted into the bank ("AddToBank": wins,
+// won gambles, rewards and coins added), minus the stake of every lost gamble
+// ("DoubleUpFinished" with 0); the coins panel's "SetGambleCoins" sets it.
 class Books {
  public:
   void Open(int64_t bank, const MsgSpy& spy);
@@ -50,6 +51,8 @@ class Books {
   int64_t expected() const { return expected_; }
   int doubleBets = 0;
   int64_t bets = 0, wins = 0, gambleLosses = 0;
+  int64_t rewards = 0;  // of the counted amounts, those given outside a round ("FreeGambleCoins")
+  int sets = 0;         // the bank set by the coins panel
 
  private:
   int64_t expected_ = 0;
