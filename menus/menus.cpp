@@ -193,10 +193,10 @@ bool Menus::OnVideoButtonEvent(VideoRewardType videoRewardType, AdManagerEvent e
   EnterExitStage* menu = GetMenu(kBoosterVideoMenu);
   if (!menu) return false;
   engine::Transform& t = menu->transform();
-  if (engine::Transform* info = t.Find("txtInfoVideo"))
+  if (engine::Transform* info = FindTransformWithName(t, "txtInfoVideo"))
     if (auto* text = info->gameObject().GetComponent<engine::TextMesh>())
       text->text = "Watch a video to earn\none 2x Booster";
-  if (engine::Transform* button = t.Find("VideoButtonBooster")) {
+  if (engine::Transform* button = FindTransformWithName(t, "VideoButtonBooster")) {
     MenuButton::Show(&button->gameObject(), true);
     if (auto* menuButton = button->gameObject().GetComponent<MenuButton>()) menuButton->SetOn(true);
   }

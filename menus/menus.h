@@ -14,10 +14,12 @@
 // leaves it alone, so every gamble ends booked and none can be replayed.
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/msg_receiver.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/transform.h"
 #include "rewards/ad_interface.h"
 #include "rewards/video_reward_type.h"
 
@@ -75,6 +77,11 @@ class Menus : public MsgReceiver {
   // video button. Nothing registers it and nothing opens that popup; it never
   // asks to be dropped (always false).
   bool OnVideoButtonEvent(VideoRewardType videoRewardType, AdManagerEvent eventName);
+
+  // The first direct child of t named tName, or none.
+  static engine::Transform* FindTransformWithName(engine::Transform& t, std::string_view tName) { return t.Find(tName); }
+  // Does nothing: the popups need no set-up when a game starts.
+  void InitGame() {}
 
   // The name of the popup now up (entering, shown or leaving); empty with none.
   std::string CurrentMenuName() const;
