@@ -6,6 +6,7 @@
 #include "app/command_line.h"
 #include "content/content.h"
 #include "content/scenes.h"
+#include "core/scene_load.h"
 #include "core/stored_value.h"
 #include "engine/app/application.h"
 #include "engine/app/data_folder_lock.h"
@@ -95,6 +96,9 @@ int main(int argc, char** argv) {
     auto headless = std::make_unique<engine::HeadlessBackend>();
     // Without a display nobody sees the frames: only a screenshot is drawn.
     headless->SetRenderEveryFrame(false);
+    // Nor the loading screen: it loads a step a frame, so --frames counts the
+    // same frames on a quick machine and a slow one.
+    brassmoor::SceneLoad::SetClock([] { return 0.0; });
     backend = std::move(headless);
   } else {
     // A game left in full screen comes back in full screen, unless a size was asked for.

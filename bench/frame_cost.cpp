@@ -30,6 +30,7 @@
 #include "content/scenes.h"
 #include "core/data.h"
 #include "core/post_man.h"
+#include "core/scene_load.h"
 #include "engine/app/log.h"
 #include "engine/app/screen.h"
 #include "engine/render/render_device.h"
@@ -71,8 +72,9 @@ struct Game {
     engine::Screen::SetSize(1280, 720);
     content::RegisterAll();
     world.EnableRendering(drawn);
+    brassmoor::SceneLoad::SetClock(nullptr);  // loads as the game does, a share of each frame
     world.scene().LoadScene(content::kLoadingScene);
-    for (int i = 0; i < 30 && !brassmoor::PostMan::instance; ++i) Frame();
+    for (int i = 0; i < 300 && !brassmoor::PostMan::instance; ++i) Frame();  // loading takes a share of each frame
     spy = world.scene().CreateObject("spy")->AddComponent<testing_support::MsgSpy>();
     Until("MenuReady", 900);
   }

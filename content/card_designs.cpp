@@ -33,17 +33,58 @@ const std::array<Design, 2> kDesigns{{
     {"Large", Color::FromBytes(20, 52, 130), Color::FromBytes(170, 210, 255), true},
 }};
 
-engine::SpriteSheet MakeSheet(const Design& d) {
-  engine::SpriteSheet sheet;
+// The design's sheet in pieces, one picture each.
+std::vector<engine::Resources::SheetPiece> PlanSheet(const Design& d) {
+  using Piece = engine::Resources::SheetPiece;
+  using MakeSprite = std::function<std::shared_ptr<engine::Sprite>()>;
+  std::vector<Piece> pieces;
+  auto add = [&pieces](MakeSprite make) {
+    pieces.push_back([make = std::move(make)](engine::SpriteSheet& sheet) { sheet.sprites.push_back(make()); });
+  };
   for (const char* suit : kSuits) {
-    sheet.sprites.push_back(card_art::Suit(suit, 256, kBigSymbol, std::string("symbolBig_") + suit));
-    sheet.sprites.push_back(card_art::Suit(suit, 128, kSmallSymbol, std::string("symbolSmall_") + suit));
+    add([suit] { return card_art::Suit(suit, 256, kBigSymbol, std::string("symbolBig_") + suit); });
+    add([suit] { return card_art::Suit(suit, 128, kSmallSymbol, std::string("symbolSmall_") + suit); });
   }
-  sheet.sprites.push_back(card_art::Suit("wild", 128, kSmallSymbol, "symbolSmall_wild"));
-  sheet.sprites.push_back(card_art::Suit("joker", 128, kSmallSymbol, "symbolSmall_joker"));
-  for (const char* rank : kRanks) sheet.sprites.push_back(card_art::Rank(rank, kRankW, kRankH, std::string("number_") + rank, true));
-  sheet.sprites.push_back(card_art::Back(kCardWidth, kCardHeight, d.back, d.backAccent, "backside"));
-  return sheet;
+  add([] { return card_art::Suit("wild", 128, kSmallSymbol, "symbolSmall_wild"); });
+  add([] { return card_art::Suit("joker", 128, kSmallSymbol, "symbolSmall_joker"); });
+  for (const char* rank : kRanks)
+    add([rank] { return card_art::Rank(rank, kRankW, kRankH, std::string("number_") + rank, true); });
+  add([d] { return card_art::Back(kCardWidth, kCardHeight, d.back, d.backAccent, "backside"); });
+  return pieces;
+}
+
+// The pictures every design's moulds share, painted once on first use.
+const std::shared_ptr<engine::Sprite>& FaceArt() {
+  static const auto face = card_art::Face(kCardWidth, kCardHeight, "cardFace");
+  return face;
+}
+const std::shared_ptr<engine::Sprite>& CourtPanelArt() {
+  static const auto panel = card_art::CourtPanel(1.55f, 2.45f, "courtPanel");
+  return panel;
+}
+const std::shared_ptr<engine::Sprite>& WildArt() {
+  static const auto wild = card_art::WildBanner(2.1f, 0.62f, "wildBanner");
+  return wild;
+}
+const std::shared_ptr<engine::Sprite>& JokerArt(bool large) {
+  if (large) {
+    static const auto jokerLarge = card_art::Joker(kCardWidth, kCardHeight, true, "jokerFaceLarge");
+    return jokerLarge;
+  }
+  static const auto joker = card_art::Joker(kCardWidth, kCardHeight, false, "jokerFace");
+  return joker;
+}
+const std::shared_ptr<engine::Sprite>& HeldArt() {
+  static const auto held = card_art::Held(kCardWidth, kCardHeight, "held");
+  return held;
+}
+const std::shared_ptr<engine::Sprite>& WasHeldArt() {
+  static const auto wasHeld = card_art::WasHeld(kCardWidth, kCardHeight, "wasHeld");
+  return wasHeld;
+}
+const std::shared_ptr<engine::Sprite>& DimArt() {
+  static const auto dim = card_art::Dim(kCardWidth, kCardHeight, "dim");
+  return dim;
 }
 
 engine::SpriteRenderer* Part(engine::Scene& scene, engine::Transform* parent, const std::string& name, glm::vec2 at,
@@ -55,9 +96,8 @@ engine::SpriteRenderer* Part(engine::Scene& scene, engine::Transform* parent, co
 }
 
 engine::GameObject* Background(engine::Scene& scene, engine::Transform* parent, const std::string& rootName) {
-  static const auto face = card_art::Face(kCardWidth, kCardHeight, "cardFace");
   engine::GameObject* root = build::Object(scene, parent, rootName);
-  build::Sprite(scene, &root->transform(), "card_background", face, glm::vec3(0.0f), Color::White(), 0);
+  build::Sprite(scene, &root->transform(), "card_background", FaceArt(), glm::vec3(0.0f), Color::White(), 0);
   return root;
 }
 
@@ -96,7 +136,6 @@ void RegisterMoulds(const Design& d) {
     Indices(scene, t, large);
     Part(scene, t, "symbolBig", large ? glm::vec2(0.32f, -0.75f) : glm::vec2(0.12f, -0.05f), large ? 1.05f : 1.3f, 1);
   });
-  static const auto panel = card_art::CourtPanel(1.55f, 2.45f, "courtPanel");
   for (const char* court : {"J", "Q", "K"})
     reg(std::string("DEFAULT_") + court, [large](engine::Scene& scene, engine::Transform* t) {
       Indices(scene, t, large);
@@ -104,33 +143,27 @@ void RegisterMoulds(const Design& d) {
         Part(scene, t, "symbolBig", {0.32f, -0.75f}, 0.95f, 1);
         return;
       }
-      build::Sprite(scene, t, "panel", panel, {0.12f, 0.0f, 0.0f}, Color::White(), 1);
+      build::Sprite(scene, t, "panel", CourtPanelArt(), {0.12f, 0.0f, 0.0f}, Color::White(), 1);
       Part(scene, t, "number_big", {0.12f, 0.38f}, 1.6f, 2);
       Part(scene, t, "symbolBig", {0.12f, -0.8f}, 0.5f, 2);
     });
-  static const auto wild = card_art::WildBanner(2.1f, 0.62f, "wildBanner");
   reg("DEFAULT_WILD", [large](engine::Scene& scene, engine::Transform* t) {
     Indices(scene, t, large);
     Part(scene, t, "symbolBig", large ? glm::vec2(0.32f, -0.55f) : glm::vec2(0.12f, 0.3f), large ? 0.8f : 0.85f, 1);
-    build::Sprite(scene, t, "wild", wild, {large ? 0.25f : 0.12f, large ? -1.25f : -0.85f, 0.0f}, Color::White(), 3);
+    build::Sprite(scene, t, "wild", WildArt(), {large ? 0.25f : 0.12f, large ? -1.25f : -0.85f, 0.0f}, Color::White(), 3);
   });
   engine::Resources::RegisterMould(folder + "JOKER", [large](engine::Scene& scene, engine::Transform* parent) {
-    static const auto joker = card_art::Joker(kCardWidth, kCardHeight, false, "jokerFace");
-    static const auto jokerLarge = card_art::Joker(kCardWidth, kCardHeight, true, "jokerFaceLarge");
     engine::GameObject* root = build::Object(scene, parent, "JOKER");
-    build::Sprite(scene, &root->transform(), "card_background", large ? jokerLarge : joker, glm::vec3(0.0f),
+    build::Sprite(scene, &root->transform(), "card_background", JokerArt(large), glm::vec3(0.0f),
                   Color::White(), 0);
     return root;
   });
   engine::Resources::RegisterMould(folder + "cardTemplate", [](engine::Scene& scene, engine::Transform* parent) {
-    static const auto held = card_art::Held(kCardWidth, kCardHeight, "held");
-    static const auto wasHeld = card_art::WasHeld(kCardWidth, kCardHeight, "wasHeld");
-    static const auto dim = card_art::Dim(kCardWidth, kCardHeight, "dim");
     engine::GameObject* root = build::Object(scene, parent, "cardTemplate");
     engine::Transform* t = &root->transform();
-    build::Sprite(scene, t, "held", held, glm::vec3(0.0f));
-    build::Sprite(scene, t, "wasHeld", wasHeld, glm::vec3(0.0f));
-    build::Sprite(scene, t, "dim", dim, glm::vec3(0.0f));
+    build::Sprite(scene, t, "held", HeldArt(), glm::vec3(0.0f));
+    build::Sprite(scene, t, "wasHeld", WasHeldArt(), glm::vec3(0.0f));
+    build::Sprite(scene, t, "dim", DimArt(), glm::vec3(0.0f));
     build::Sprite(scene, t, "back", nullptr, glm::vec3(0.0f));
     return root;
   });
@@ -145,9 +178,15 @@ std::shared_ptr<engine::Sprite> DefaultBackside() {
 
 void RegisterCardDesigns() {
   for (const Design& d : kDesigns) {
-    engine::Resources::RegisterSpriteSheet(std::string("SpriteSheets/cards/") + d.name, [d] { return MakeSheet(d); });
+    engine::Resources::RegisterSpriteSheetPieces(std::string("SpriteSheets/cards/") + d.name, [d] { return PlanSheet(d); });
     RegisterMoulds(d);
   }
+}
+
+std::vector<std::function<void()>> CardArtPieces() {
+  return {[] { FaceArt(); },        [] { CourtPanelArt(); }, [] { WildArt(); },    [] { JokerArt(false); },
+          [] { JokerArt(true); },   [] { HeldArt(); },       [] { WasHeldArt(); }, [] { DimArt(); },
+          [] { DefaultBackside(); }};
 }
 
 }  // namespace content

@@ -5,7 +5,9 @@
 // "DEFAULT_J", "DEFAULT_Q", "DEFAULT_K", "DEFAULT_WILD", "JOKER",
 // "cardTemplate"). "Basic" is the classic face with large corner indices;
 // "Large" shows a huge index for the small cards of the many-hands grid.
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace engine {
 class Sprite;
@@ -20,5 +22,8 @@ inline constexpr float kCardHeight = 3.5f;
 void RegisterCardDesigns();
 // The back of the default design, the builder's fallback.
 std::shared_ptr<engine::Sprite> DefaultBackside();
+// Painting the pictures all designs share, one piece each, so a loading
+// screen can make them ahead (they are made on first use otherwise).
+std::vector<std::function<void()>> CardArtPieces();
 
 }  // namespace content

@@ -91,7 +91,9 @@ void PaintFrame(engine::Texture& t, const Rect& r, float tileRadius, float pad) 
   paint::FillRoundedBox(t, ring, tileRadius + pad * 0.5f, paint::Shade(kGold, 1.15f), paint::Shade(kGold, 0.8f));
 }
 
-engine::SpriteSheet MakeSheet(bool portrait) {
+// The sheet in pieces, one tile each and the frame last: the tiles share one
+// picture, made by the plan.
+std::vector<engine::Resources::SheetPiece> PlanSheet(bool portrait) {
   const float ppu = layout::kPixelsPerUnit;
   const int tileW = static_cast<int>(std::lround((portrait ? layout::kPortraitTileWidth : layout::kLandscapeTileWidth) * ppu));
   const int tileH = static_cast<int>(std::lround((portrait ? layout::kPortraitTileHeight : layout::kLandscapeTileHeight) * ppu));
@@ -107,35 +109,39 @@ engine::SpriteSheet MakeSheet(bool portrait) {
   auto texture = std::make_shared<engine::Texture>(width, height);
   texture->name = portrait ? "gameButtonsPortrait" : "gameButtonsLandscape";
 
-  engine::SpriteSheet sheet;
-  const float radius = portrait ? tileH * 0.18f : tileW * 0.12f;
+  std::vector<engine::Resources::SheetPiece> pieces;
   for (size_t i = 0; i < games.size(); ++i) {
     const int col = static_cast<int>(i) % perRow, row = static_cast<int>(i) / perRow;
     const Rect r{static_cast<float>(1 + col * (tileW + 2)), static_cast<float>(height - (row + 1) * (tileH + 2) + 1),
                  static_cast<float>(tileW), static_cast<float>(tileH)};
-    const Color colour = brassmoor::RawData::GetColor(games[i]);
-    if (portrait)
-      PaintWideTile(*texture, r, games[i], colour);
-    else
-      PaintTallTile(*texture, r, games[i], colour);
-    auto sprite = engine::Sprite::Create(texture, r, {0.5f, 0.5f}, ppu);
-    sprite->name = games[i];
-    sheet.sprites.push_back(std::move(sprite));
+    pieces.push_back([texture, r, game = games[i], portrait, ppu](engine::SpriteSheet& sheet) {
+      const Color colour = brassmoor::RawData::GetColor(game);
+      if (portrait)
+        PaintWideTile(*texture, r, game, colour);
+      else
+        PaintTallTile(*texture, r, game, colour);
+      auto sprite = engine::Sprite::Create(texture, r, {0.5f, 0.5f}, ppu);
+      sprite->name = game;
+      sheet.sprites.push_back(std::move(sprite));
+    });
   }
+  const float radius = portrait ? tileH * 0.18f : tileW * 0.12f;
   const Rect frame{1.0f, 1.0f, static_cast<float>(tileW + 2 * pad), static_cast<float>(tileH + 2 * pad)};
-  PaintFrame(*texture, frame, radius, static_cast<float>(pad));
-  auto frameSprite = engine::Sprite::Create(texture, frame, {0.5f, 0.5f}, ppu);
-  frameSprite->name = "selectFrame";
-  sheet.sprites.push_back(std::move(frameSprite));
-  texture->Apply();
-  return sheet;
+  pieces.push_back([texture, frame, radius, pad, ppu](engine::SpriteSheet& sheet) {
+    PaintFrame(*texture, frame, radius, static_cast<float>(pad));
+    auto frameSprite = engine::Sprite::Create(texture, frame, {0.5f, 0.5f}, ppu);
+    frameSprite->name = "selectFrame";
+    sheet.sprites.push_back(std::move(frameSprite));
+    texture->Apply();
+  });
+  return pieces;
 }
 
 }  // namespace
 
 void RegisterGameButtons() {
-  engine::Resources::RegisterSpriteSheet("SpriteSheets/gameButtonsPortrait", [] { return MakeSheet(true); });
-  engine::Resources::RegisterSpriteSheet("SpriteSheets/gameButtonsLandscape", [] { return MakeSheet(false); });
+  engine::Resources::RegisterSpriteSheetPieces("SpriteSheets/gameButtonsPortrait", [] { return PlanSheet(true); });
+  engine::Resources::RegisterSpriteSheetPieces("SpriteSheets/gameButtonsLandscape", [] { return PlanSheet(false); });
 }
 
 }  // namespace content

@@ -348,11 +348,10 @@ const std::vector<std::string>& SoundClipNames() {
 }
 
 void RegisterSounds() {
-  engine::Resources::RegisterClips("Audio", [] {
-    std::vector<std::shared_ptr<engine::AudioClip>> clips;
-    for (const auto& recipe : Recipes()) clips.push_back(MakeClip(recipe));
-    return clips;
-  });
+  // A clip a piece, so a loading screen can make them a few a frame.
+  std::vector<engine::Resources::ClipPiece> pieces;
+  for (const auto& recipe : Recipes()) pieces.emplace_back([recipe] { return MakeClip(recipe); });
+  engine::Resources::RegisterClipPieces("Audio", std::move(pieces));
 }
 
 }  // namespace content

@@ -73,10 +73,25 @@ void Game::SetBlendeTimes(float enter, float exit) {
 }
 
 void Game::ShowBlende() {
+  blendeHidePending_ = false;  // covered again before it lifted: it stays
   if (EnterExitStage* cover = blendeAll.get()) cover->Show();
 }
 
 void Game::HideBlende() {
+  blendeHidePending_ = true;
+  blendeHideWait_ = 0.0f;
+  settledFrames_ = 0;
+}
+
+void Game::LateUpdate() {
+  if (!blendeHidePending_) return;
+  blendeHideWait_ += engine::Time::deltaTime;
+  // After the updates: what they queued is delivered next frame, and the stage
+  // changes with it.
+  const bool quiet = !PostMan::instance || !PostMan::instance->HasQueued();
+  settledFrames_ = quiet && engine::Time::deltaTime <= kSettledFrameTime ? settledFrames_ + 1 : 0;
+  if (settledFrames_ < kSettledFrames && blendeHideWait_ < kMaxSettleTime) return;
+  blendeHidePending_ = false;
   if (EnterExitStage* cover = blendeAll.get()) cover->Hide();
 }
 

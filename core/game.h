@@ -53,6 +53,7 @@ class Game : public MsgReceiver {
   void Awake() override;
   void Start() override;
   void Update() override;
+  void LateUpdate() override;
   void OnDestroy() override;
   bool OnMessage(const Msg& msg) override;
 
@@ -74,6 +75,17 @@ class Game : public MsgReceiver {
   void HideBlende();
   void SetBlendeTimes(float enter, float exit);
   void Send(const std::string& key);
+
+  // The cover is lifted only once the stage behind it has settled: its set-up
+  // messages delivered and frames short again. A stage is built and first drawn
+  // over a few long frames; a fade begun among them would be over in a frame or
+  // two, a cut instead of a fade.
+  static constexpr int kSettledFrames = 2;
+  static constexpr float kSettledFrameTime = 0.1f;  // seconds; longer frames are still settling
+  static constexpr float kMaxSettleTime = 1.0f;     // seconds of game time; then it lifts anyway
+  bool blendeHidePending_ = false;
+  float blendeHideWait_ = 0.0f;
+  int settledFrames_ = 0;
 };
 
 }  // namespace brassmoor

@@ -132,6 +132,10 @@ size_t PostMan::receiverCount() const {
   return static_cast<size_t>(std::count_if(objList.begin(), objList.end(), [](const auto& r) { return bool(r); }));
 }
 
+bool PostMan::HasQueued() const {
+  return std::any_of(msgList.begin(), msgList.end(), [](const auto& m) { return m->active; });
+}
+
 bool PostMan::Register(MsgReceiver* obj) {
   if (!obj) return false;
   for (const auto& r : objList)

@@ -72,6 +72,9 @@ class PostMan : public engine::Component {
   size_t poolSize() const { return msgList.size(); }
   const Msg& record(size_t position) const { return *msgList[position]; }
   size_t receiverCount() const;
+  // Whether a queued message waits for the next pass (`activeMessages` also
+  // counts the immediate sends, which are never queued).
+  bool HasQueued() const;
 
  private:
   void Dispatch(Msg& msg);

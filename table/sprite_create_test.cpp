@@ -305,7 +305,7 @@ void SpriteCreateTest::Update() {
       updateProgress += setupUpdateValue;
       break;
     case SpriteCreateState::CreateTexture:
-      updateProgress += texUpdateValue;
+      if (band_ == 0) updateProgress += texUpdateValue;
       CreateTexture();
       break;
     case SpriteCreateState::CreateSprites: CreateSprites(); break;
@@ -320,38 +320,50 @@ void SpriteCreateTest::Update() {
 
 void SpriteCreateTest::CreateTexture() {
   engine::Camera* cam = rtCam.get();
-  if (cam && cam->targetTexture) cam->targetTexture->Release();
-  if (!spriteSheetTex) {
-    spriteSheetTex = std::make_shared<engine::Texture>(maxWidth, maxWidth);
-    spriteSheetTex->name = "cardFaces";
-    if (Data::isDebug)
-      engine::Log::Info("spriteSheetTex = " + std::to_string(maxWidth) + "/" + std::to_string(maxWidth) +
-                        " old w/h = " + std::to_string(width) + "/" + std::to_string(height));
-  }
-  scaleFactor = 1.0f;
-  if (spriteSheetTex->width() < width)
-    scaleFactor = static_cast<float>(spriteSheetTex->width()) / static_cast<float>(width);
-  else if (spriteSheetTex->height() < height)
-    scaleFactor = static_cast<float>(spriteSheetTex->height()) / static_cast<float>(height);
-  const int rw = static_cast<int>(scaleFactor * static_cast<float>(width));
-  const int rh = static_cast<int>(scaleFactor * static_cast<float>(height));
-  rt = std::make_shared<engine::RenderTexture>(rw, rh, 32);
-  if (cam) {
-    cam->targetTexture = rt;
-    cam->orthographicSize = static_cast<float>(height) / 100.0f / areaScaleFactor * 0.5f;
-    cam->Render();
-    engine::RenderTexture::active = rt.get();
+  if (band_ == 0) {
+    if (cam && cam->targetTexture) cam->targetTexture->Release();
+    if (!spriteSheetTex) {
+      spriteSheetTex = std::make_shared<engine::Texture>(maxWidth, maxWidth);
+      spriteSheetTex->name = "cardFaces";
+      if (Data::isDebug)
+        engine::Log::Info("spriteSheetTex = " + std::to_string(maxWidth) + "/" + std::to_string(maxWidth) +
+                          " old w/h = " + std::to_string(width) + "/" + std::to_string(height));
+    }
+    scaleFactor = 1.0f;
+    if (spriteSheetTex->width() < width)
+      scaleFactor = static_cast<float>(spriteSheetTex->width()) / static_cast<float>(width);
+    else if (spriteSheetTex->height() < height)
+      scaleFactor = static_cast<float>(spriteSheetTex->height()) / static_cast<float>(height);
+    const int rw = static_cast<int>(scaleFactor * static_cast<float>(width));
+    const int rh = static_cast<int>(scaleFactor * static_cast<float>(height));
+    // Bands of the sheet's parity, so every band's centre lies on a pixel
+    // edge as the sheet's does and the faces fall on the same pixels.
+    bands_ = std::max(1, (rh + std::max(bandRows, 1) - 1) / std::max(bandRows, 1));
+    bandHeight_ = (rh + bands_ - 1) / bands_;
+    if ((bandHeight_ - rh) % 2 != 0) ++bandHeight_;
+    rt = std::make_shared<engine::RenderTexture>(rw, bandHeight_, 32);
     spriteSheetTex->MakeReadable();
     spriteSheetTex->Fill(engine::Color::Clear());
-    spriteSheetTex->ReadPixels({0.0f, 0.0f, static_cast<float>(rw), static_cast<float>(rh)}, 0, 0);
-    engine::RenderTexture::active = nullptr;
-    // The picture is in the sheet now: the target's memory goes before the
-    // sheet is uploaded, so the two never stand side by side.
-    cam->targetTexture = nullptr;
-    rt->Release();
-  } else {
-    engine::Log::Warning(name() + " no Camera to render the faces with");
+    if (cam) {
+      camHome_ = cam->transform().localPosition;
+      camHomeSize_ = static_cast<float>(height) / 100.0f / areaScaleFactor * 0.5f;
+    } else {
+      engine::Log::Warning(name() + " no Camera to render the faces with");
+      band_ = bands_;
+    }
   }
+  if (band_ < bands_) RenderBand();
+  if (++band_ < bands_) return;
+
+  band_ = 0;
+  if (cam) {
+    cam->transform().localPosition = camHome_;
+    cam->orthographicSize = camHomeSize_;
+    cam->targetTexture = nullptr;
+  }
+  // The target's memory goes before the sheet is uploaded, so the two never
+  // stand side by side.
+  if (rt) rt->Release();
   spriteSheetTex->filterMode = engine::FilterMode::Trilinear;
   // Once on the device the sheet needs no copy in memory until the next build.
   spriteSheetTex->Apply(false, true);
@@ -362,6 +374,25 @@ void SpriteCreateTest::CreateTexture() {
   spriteCreateState = SpriteCreateState::CreateSprites;
   spriteCreateCounter = 0;
   CreateSprites();
+}
+
+void SpriteCreateTest::RenderBand() {
+  engine::Camera* cam = rtCam.get();
+  const int rh = static_cast<int>(scaleFactor * static_cast<float>(height));
+  const int top = band_ * bandHeight_;                      // sheet rows above this band
+  const int rows = std::min(bandHeight_, rh - top);          // of the sheet, the last band may be short
+  const float unitsPerPixel = 2.0f * camHomeSize_ / static_cast<float>(rh);
+  cam->targetTexture = rt;
+  cam->orthographicSize = camHomeSize_ * static_cast<float>(bandHeight_) / static_cast<float>(rh);
+  cam->transform().localPosition =
+      camHome_ + glm::vec3(0.0f, (static_cast<float>(rh - bandHeight_) * 0.5f - static_cast<float>(top)) * unitsPerPixel,
+                           0.0f);
+  cam->Render();
+  engine::RenderTexture::active = rt.get();
+  spriteSheetTex->ReadPixels({0.0f, static_cast<float>(bandHeight_ - rows), static_cast<float>(rt->width()),
+                              static_cast<float>(rows)},
+                             0, rh - top - rows);
+  engine::RenderTexture::active = nullptr;
 }
 
 void SpriteCreateTest::CreateSprites() {

@@ -1,14 +1,17 @@
 #pragma once
 // The card-face builder. For a card design it assembles the 61 faces from the
 // design's parts and moulds, lays them out in a grid before an off-screen
-// camera, renders the grid once into a render target, copies that into one
-// square sheet and cuts the sheet into the faces, a few per frame. The faces are
+// camera, renders the grid into one square sheet, a band of rows a frame
+// through a render target of one band, and cuts the sheet into the faces, a
+// few per frame. The faces are
 // cached per design and handed out by key; "NewCardSet" announces a finished
 // build. While it builds during a game, its progress lights cover the table.
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+
+#include <glm/glm.hpp>
 
 #include "core/msg_receiver.h"
 #include "engine/app/resources.h"
@@ -51,6 +54,9 @@ class SpriteCreateTest : public engine::Component {
   std::shared_ptr<engine::RenderTexture> rt;
   engine::Ref<engine::Camera> rtCam;
   engine::Ref<engine::GameObject> container;
+  // Rows of sheet pixels rendered in one frame: a whole sheet at once was the
+  // longest frame of loading, and its render target as large as the sheet.
+  int bandRows = 256;
   int updateProgress = 0, maxUpdateProgress = 1, setupUpdateValue = 0, texUpdateValue = 0, cleanUpdateValue = 0;
   engine::Ref<SpriteUpdateScreen> spriteUpdateScreen;
 
@@ -82,10 +88,15 @@ class SpriteCreateTest : public engine::Component {
   void LoadCardMoulds();
   void CreateRenderCards();
   void CreateTexture();
+  void RenderBand();
   void CreateSprites();
   void Cleanup();
   void FillFace(engine::GameObject* face, const std::string& suit, const std::string& rank);
   std::set<std::string> complete_;
+  // The sheet's render, band by band from the top.
+  int band_ = 0, bands_ = 0, bandHeight_ = 0;
+  glm::vec3 camHome_{0.0f};
+  float camHomeSize_ = 0.0f;
   SpriteList* filling_ = nullptr;
   bool cached_ = false;
 };

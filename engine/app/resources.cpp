@@ -11,16 +11,47 @@ namespace engine {
 
 namespace {
 
-struct SheetEntry {
-  Resources::SpriteSheetMaker maker;
-  std::shared_ptr<const SpriteSheet> made;
+// Something made in pieces: the plan runs on the first step, each step makes
+// one piece, and the whole is kept once the last piece is made.
+template <typename T>
+struct MadeInPieces {
+  using Piece = std::function<void(T&)>;
+  std::function<std::vector<Piece>()> plan;
+  std::vector<Piece> pieces;
+  size_t next = 0;
+  bool planned = false;
+  T building{};
+  std::shared_ptr<const T> made;
+
+  float Step() {
+    if (made) return 1.0f;
+    if (!planned) {
+      planned = true;
+      if (plan) pieces = plan();
+    }
+    if (next < pieces.size()) {
+      if (const Piece& piece = pieces[next]) piece(building);
+      ++next;
+    }
+    if (next < pieces.size()) return static_cast<float>(next) / static_cast<float>(pieces.size());
+    made = std::make_shared<const T>(std::move(building));
+    pieces.clear();  // what the pieces shared goes with them
+    return 1.0f;
+  }
+  const std::shared_ptr<const T>& Finish() {
+    while (Step() < 1.0f) {
+    }
+    return made;
+  }
 };
 
-struct ClipEntry {
-  Resources::ClipMaker maker;
-  std::vector<std::shared_ptr<AudioClip>> made;
-  bool isMade = false;
-};
+// The next piece of what `path` names in `entries`; 1 (with a log line) for
+// a path nothing registered.
+template <typename Map>
+float NextPiece(Map& entries, const std::string& path, const char* what);
+
+using SheetEntry = MadeInPieces<SpriteSheet>;
+using ClipEntry = MadeInPieces<std::vector<std::shared_ptr<AudioClip>>>;
 
 struct Registry {
   std::map<std::string, std::shared_ptr<const Mould>, std::less<>> moulds;
@@ -51,6 +82,16 @@ auto FindPath(Map& map, const std::string& path) {
   return it;
 }
 
+template <typename Map>
+float NextPiece(Map& entries, const std::string& path, const char* what) {
+  auto it = FindPath(entries, path);
+  if (it == entries.end()) {
+    Log::Warning(std::string("no ") + what + " at " + path);
+    return 1.0f;
+  }
+  return it->second.Step();
+}
+
 }  // namespace
 
 std::shared_ptr<Sprite> SpriteSheet::Find(std::string_view name) const {
@@ -64,11 +105,40 @@ void Resources::RegisterMould(const std::string& path, MouldBuilder builder) {
 }
 
 void Resources::RegisterSpriteSheet(const std::string& path, SpriteSheetMaker maker) {
-  Get().sheets[path] = SheetEntry{std::move(maker), nullptr};
+  RegisterSpriteSheetPieces(path, [maker = std::move(maker)] {
+    return std::vector<SheetPiece>{[maker](SpriteSheet& sheet) {
+      if (maker) sheet = maker();
+    }};
+  });
 }
 
 void Resources::RegisterClips(const std::string& folder, ClipMaker maker) {
-  Get().clips[folder] = ClipEntry{std::move(maker), {}, false};
+  ClipEntry entry;
+  entry.plan = [maker = std::move(maker)] {
+    return std::vector<ClipEntry::Piece>{[maker](std::vector<std::shared_ptr<AudioClip>>& clips) {
+      if (maker) clips = maker();
+    }};
+  };
+  Get().clips[folder] = std::move(entry);
+}
+
+void Resources::RegisterSpriteSheetPieces(const std::string& path, SheetPlan plan) {
+  SheetEntry entry;
+  entry.plan = std::move(plan);
+  Get().sheets[path] = std::move(entry);
+}
+
+void Resources::RegisterClipPieces(const std::string& folder, std::vector<ClipPiece> pieces) {
+  ClipEntry entry;
+  entry.plan = [pieces = std::move(pieces)] {
+    std::vector<ClipEntry::Piece> steps;
+    for (const ClipPiece& piece : pieces)
+      steps.emplace_back([piece](std::vector<std::shared_ptr<AudioClip>>& clips) {
+        if (piece) clips.push_back(piece());
+      });
+    return steps;
+  };
+  Get().clips[folder] = std::move(entry);
 }
 
 std::shared_ptr<const Mould> Resources::Load(const std::string& path) {
@@ -85,9 +155,7 @@ std::shared_ptr<const SpriteSheet> Resources::LoadSpriteSheet(const std::string&
     Log::Warning("no sprite sheet at " + path);
     return nullptr;
   }
-  SheetEntry& entry = it->second;
-  if (!entry.made) entry.made = std::make_shared<const SpriteSheet>(entry.maker ? entry.maker() : SpriteSheet{});
-  return entry.made;
+  return it->second.Finish();
 }
 
 std::vector<std::shared_ptr<AudioClip>> Resources::LoadAllClips(const std::string& folder) {
@@ -97,13 +165,17 @@ std::vector<std::shared_ptr<AudioClip>> Resources::LoadAllClips(const std::strin
     Log::Warning("no sound folder at " + folder);
     return {};
   }
-  ClipEntry& entry = it->second;
-  if (!entry.isMade) {
-    if (entry.maker) entry.made = entry.maker();
-    entry.isMade = true;
-  }
-  return entry.made;
+  return *it->second.Finish();
 }
+
+float Resources::PrepareSpriteSheet(const std::string& path) { return NextPiece(Get().sheets, path, "sprite sheet"); }
+
+bool Resources::HasSpriteSheet(const std::string& path) {
+  auto& sheets = Get().sheets;
+  return FindPath(sheets, path) != sheets.end();
+}
+
+float Resources::PrepareClips(const std::string& folder) { return NextPiece(Get().clips, folder, "sound folder"); }
 
 namespace {
 

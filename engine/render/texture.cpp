@@ -188,6 +188,11 @@ bool Texture::SavePNG(const std::string& path) const {
   return ok;
 }
 
+bool Texture::Prepare() {
+  RenderDevice* device = RenderDevice::Acquire();
+  return device && DeviceTexture(*device) != nullptr;
+}
+
 SDL_Texture* Texture::DeviceTexture(RenderDevice& device) {
   if (width_ <= 0 || height_ <= 0) return nullptr;
   if (renderSource_) {

@@ -84,6 +84,9 @@ class Texture {
 
   // The device's copy, created or refreshed when needed. Draw path only.
   SDL_Texture* DeviceTexture(RenderDevice& device);
+  // Puts the picture on the device that renders on request, ahead of its first
+  // draw (a loading screen spreads that work over its frames); false without one.
+  bool Prepare();
 
   static uint32_t Pack(const Color& c);
   static Color Unpack(uint32_t argb);

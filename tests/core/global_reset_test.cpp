@@ -62,7 +62,7 @@ TEST(GlobalReset, PutsEveryGlobalBackToItsDefault) {
     });
     engine::Scene::RegisterSceneBuilder("leftOverScene", [](engine::Scene&) {});
     engine::TextAssets::Register("leftOver", "text");
-    brassmoor::SceneLoad::SetPreparation("leftOverScene", {[] {}});
+    brassmoor::SceneLoad::SetPreparation("leftOverScene", {[] { return 1.0f; }});
     brassmoor::Data::isDebug = true;
     brassmoor::Game::instance = &strayGame;
   }

@@ -24,7 +24,7 @@ class Overlay : public ::testing::Test {
   Overlay() {
     engine::Scene::RegisterSceneBuilder(LoadScreen::kMainScene,
                                         [](engine::Scene& s) { s.CreateObject("mainSceneRoot"); });
-    brassmoor::SceneLoad::SetPreparation(LoadScreen::kMainScene, {[] {}, [] {}});
+    brassmoor::SceneLoad::SetPreparation(LoadScreen::kMainScene, {[] { return 1.0f; }, [] { return 1.0f; }});
   }
 
   LoadScreen* Make(int lamps) {
@@ -142,3 +142,35 @@ TEST_F(Overlay, ASceneThatNobodyRegisteredEndsTheLoadWithoutAScene) {
 }
 
 }  // namespace
+
+// A loading frame works on its step piece after piece until the frame's share
+// of time is spent (here each look at the clock is 5 ms later: four pieces),
+// and a finished step ends the frame; progress counts the pieces made.
+TEST(SceneLoadShare, PiecesRunUntilTheFrameShareIsSpent) {
+  testing_support::TestWorld world;
+  double now = 0.0;
+  brassmoor::SceneLoad::SetClock([&now] {
+    const double t = now;
+    now += 0.005;
+    return t;
+  });
+  int made = 0;
+  brassmoor::SceneLoad::SetPreparation("pieces", {[&made] { return static_cast<float>(++made) / 10.0f; },
+                                                  [] { return 1.0f; }});
+  engine::Scene::RegisterSceneBuilder("pieces", [](engine::Scene& s) { s.CreateObject("piecesRoot"); });
+  brassmoor::SceneLoad load(world.scene(), "pieces");
+  load.Step();
+  EXPECT_EQ(made, 4);
+  EXPECT_FLOAT_EQ(load.progress(), 0.9f * 0.4f / 2.0f);
+  load.Step();
+  EXPECT_EQ(made, 8);
+  load.Step();  // the last two pieces: the step is done, the frame ends with it
+  EXPECT_EQ(made, 10);
+  EXPECT_FLOAT_EQ(load.progress(), 0.45f);
+  load.Step();  // the second step
+  EXPECT_FLOAT_EQ(load.progress(), 0.9f);
+  EXPECT_EQ(world.scene().Find("piecesRoot"), nullptr);
+  load.Step();
+  EXPECT_TRUE(load.isDone());
+  EXPECT_NE(world.scene().Find("piecesRoot"), nullptr);
+}

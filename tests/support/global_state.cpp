@@ -100,6 +100,8 @@ void ResetEngine() {
 void ResetGame() {
   brassmoor::Data::isDebug = false;
   brassmoor::SceneLoad::ClearPreparation();
+  // A loading step a frame, whatever the machine's speed: tests count frames.
+  brassmoor::SceneLoad::SetClock([] { return 0.0; });
   brassmoor::RoundStakes::UseBet(nullptr, nullptr);
   brassmoor::RoundStakes::UseBooster(nullptr, nullptr);
   brassmoor::PhaseGate::Reset();

@@ -3,6 +3,10 @@
 // the faces' size on a smaller sheet, and the face lookups.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
 #include "content/card_table_objects.h"
 #include "content/content.h"
 #include "core/post_man.h"
@@ -70,13 +74,17 @@ class Builder : public ::testing::Test {
   SpriteCreateTest* builder = nullptr;
 };
 
+// The sheet of a 2.5 x 3.5 card (2538 pixels a side) renders in 10 bands, a
+// frame each.
+constexpr int kBandFrames = 10;
+
 TEST_F(Builder, NewDesignTakesItsStepsACachedOneTheShortPath) {
   builder->Setup("Large");
   // The queued "NewCardSet" is heard in the frame after the step that sends it.
-  EXPECT_EQ(WaitForFaces(), 18 + 1);
+  EXPECT_EQ(WaitForFaces(), 17 + kBandFrames + 1);
   EXPECT_TRUE(builder->IsCached("Large"));
   builder->Setup("Basic");
-  EXPECT_EQ(WaitForFaces(), 3 + 1);
+  EXPECT_EQ(WaitForFaces(), 2 + kBandFrames + 1);
   EXPECT_FALSE(builder->gameObject().activeSelf());
 }
 
@@ -86,7 +94,7 @@ TEST_F(Builder, ProgressLightsFillAndACachedBuildShowsNineThenTen) {
   builder->Setup("Basic");  // cached
   world.Frame();
   EXPECT_EQ(screen->litCount(), 9);
-  world.Frame();
+  world.Frames(kBandFrames);
   EXPECT_EQ(screen->litCount(), 10);
 }
 
@@ -97,7 +105,7 @@ TEST_F(Builder, AnInterruptedBuildIsNotCached) {
   WaitForFaces();
   EXPECT_FALSE(builder->IsCached("Large"));
   builder->Setup("Large");
-  EXPECT_EQ(WaitForFaces(), 18 + 1);  // built in full again
+  EXPECT_EQ(WaitForFaces(), 17 + kBandFrames + 1);  // built in full again
 }
 
 TEST_F(Builder, LookupsDropMarksAndNameJokerAndWild) {
@@ -135,6 +143,52 @@ TEST_F(Builder, TheSheetHoldsTheRenderedFaces) {
   const engine::Color corner = sheet.GetPixel(static_cast<int>(ace->rect.x + 6), static_cast<int>(ace->rect.y + 30));
   EXPECT_GT(corner.r, 0.8f);  // the white of the card
   if (const char* dir = std::getenv("BRASSMOOR_SHOTS")) sheet.SavePNG(std::string(dir) + "/face_sheet.png");
+}
+
+// Rendered band by band, the sheet holds what one render of the whole grid
+// gives: the same picture, every pixel within the range of its neighbours in
+// the one-pass render (an edge may fall a fraction of a pixel differently).
+TEST_F(Builder, TheSheetInBandsIsTheSheetInOnePass) {
+  struct Sheet {
+    int width = 0, height = 0;
+    std::vector<uint32_t> pixels;
+    int Channel(int x, int y, int shift) const {
+      x = std::clamp(x, 0, width - 1);
+      y = std::clamp(y, 0, height - 1);
+      return static_cast<int>((pixels[static_cast<size_t>(y * width + x)] >> shift) & 0xFF);
+    }
+  };
+  auto render = [&](int rows) {
+    builder->bandRows = rows;
+    builder->Setup("Large");
+    WaitForFaces();
+    const engine::Texture& sheet = *builder->spriteSheetTex;
+    EXPECT_TRUE(sheet.readable());  // never drawn here, so never dropped
+    return Sheet{sheet.width(), sheet.height(),
+                 std::vector<uint32_t>(sheet.pixels(), sheet.pixels() + sheet.width() * sheet.height())};
+  };
+  const Sheet whole = render(1 << 20);
+  for (int rows : {256, 100}) {
+    const Sheet banded = render(rows);
+    ASSERT_EQ(banded.pixels.size(), whole.pixels.size());
+    int off = 0;
+    for (int y = 0; y < whole.height; ++y)
+      for (int x = 0; x < whole.width; ++x)
+        for (int shift = 0; shift < 32; shift += 8) {
+          int lo = 255, hi = 0;
+          for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+              lo = std::min(lo, whole.Channel(x + dx, y + dy, shift));
+              hi = std::max(hi, whole.Channel(x + dx, y + dy, shift));
+            }
+          const int v = banded.Channel(x, y, shift);
+          if (v < lo - 2 || v > hi + 2) {
+            ++off;
+            break;
+          }
+        }
+    EXPECT_LE(off, whole.width * whole.height / 5000) << rows << " rows a band";  // a few along the seams
+  }
 }
 
 }  // namespace
