@@ -10,6 +10,10 @@
 
 namespace content {
 
+// The stage's band for the selector bar in portrait: an empty object whose world
+// position is the band's centre and whose world scale is its size, in world units.
+inline constexpr const char* kHudBarBand = "hudBarBand";
+
 class HudSwitch : public engine::Component {
  public:
   // Where a bar stands: its pivot at `anchor` on the canvas, moved by `offset`
@@ -23,7 +27,8 @@ class HudSwitch : public engine::Component {
   };
   engine::Ref<engine::GameObject> selectorBar;
   engine::Ref<engine::GameObject> tableBar;
-  // Between the selector's wheel and its hint line; between its header and its title.
+  // Between the selector's wheel and its hint line; between its header and its
+  // title when the stage has no band for the bar.
   Place selectorLandscape{{0.5f, 0.0f}, {0.5f, 0.5f}, 0.0f, 0.14f};
   Place selectorPortrait{{0.5f, 1.0f}, {0.5f, 0.5f}, 0.0f, -0.135f};
   // Under the bank, beside the pay tables; between the header and the first row.
@@ -33,6 +38,12 @@ class HudSwitch : public engine::Component {
   void Start() override { Show(); }
   void LateUpdate() override { Show(); }
   void Show();
+
+ private:
+  // Centres the bar on the stage's band and shrinks it to the band's height and
+  // the window's width; false without a band or a camera to measure it by.
+  bool PutOnBand(engine::GameObject* bar);
+  engine::Ref<engine::GameObject> band_;
 };
 
 }  // namespace content

@@ -24,6 +24,9 @@ StageLayout PortraitLayout() {
   l.coinsButtonPos = {3.95f, -1.75f};  // no room beside the bank
   l.rewardPos = {7.2f, -1.75f};  // under the bank, right of the wheel's title
   l.rewardRightAligned = true;
+  // Under the countdown, the full width: the bar row of the wheel screen.
+  l.hudBarPos = {0.0f, -3.0f};
+  l.hudBarSize = {14.4f, 1.2f};
   l.selectorPos = {0.0f, -1.1f, 0.0f};
   l.wheelRadius = layout::kPortraitWheelRadius;
   l.reelSprite = "reelPortrait";
@@ -32,6 +35,7 @@ StageLayout PortraitLayout() {
   l.markerTop = {-7.5f, 6.9f};
   l.markerBtm = {7.5f, -9.1f};
   l.chooseTitlePos = {0.0f, 7.3f};
+  l.wheelRoomTop = 4.8f;  // under the bar's band
   l.pointerA = {-6.1f, 0.0f};
   l.pointerB = {6.1f, 0.0f};
   l.glyphA = "\u25b6";

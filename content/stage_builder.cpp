@@ -4,7 +4,9 @@
 #include "content/reward_content.h"
 #include "content/double_up_content.h"
 #include "content/fill_camera_view.h"
+#include "content/fit_wheel_to_room.h"
 #include "content/game_button_mould.h"
+#include "content/hud_switch.h"
 #include "content/hold_world_rotation.h"
 #include "content/layers.h"
 #include "content/paytable_content.h"
@@ -75,6 +77,11 @@ void BuildHeader(engine::Scene& scene, engine::Transform* root, engine::Camera* 
   build::NumberDisplay(scene, h, "scoreDisplay", "BANK", {l.bankX, 0.0f, 0.0f});
   BuildRewardCorner(scene, h, l.rewardPos, l.rewardRightAligned ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft,
                     l.coinsButtonPos, l.tableRewardCorner);
+  if (l.hudBarSize.y > 0.0f) {
+    // An empty object: its scale carries the band's size to the canvas (content/hud_switch.h).
+    engine::GameObject* band = build::Object(scene, h, kHudBarBand, {l.hudBarPos.x, l.hudBarPos.y, 0.0f});
+    band->transform().localScale = {l.hudBarSize.x, l.hudBarSize.y, 1.0f};
+  }
 }
 
 void BuildSelector(engine::Scene& scene, engine::Transform* root, engine::Camera* cam, const StageLayout& l) {
@@ -112,8 +119,22 @@ void BuildSelector(engine::Scene& scene, engine::Transform* root, engine::Camera
                                        Color{kSoft.r, kSoft.g, kSoft.b, 0.8f});
   build::FitToEdges(&hint->gameObject(), cam, false, true, false, false);
 
-  build::Object(scene, root, "marker_GameSelectorTop", {l.markerTop.x, l.markerTop.y, 0.0f});
-  build::Object(scene, root, "marker_GameSelectorBtm", {l.markerBtm.x, l.markerBtm.y, 0.0f});
+  // On the wheel, so the touch area moves and shrinks with it.
+  build::Object(scene, s, "marker_GameSelectorTop", {l.markerTop.x - at.x, l.markerTop.y - at.y, 0.0f});
+  build::Object(scene, s, "marker_GameSelectorBtm", {l.markerBtm.x - at.x, l.markerBtm.y - at.y, 0.0f});
+
+  if (l.wheelRoomTop > 0.0f) {
+    auto* fit = selector->AddComponent<FitWheelToRoom>();
+    fit->camera = cam;
+    fit->hint = &hint->gameObject();
+    fit->roomTop = l.wheelRoomTop;
+    // Clear of the hint line, which stands at the bottom edge.
+    fit->roomBottom = l.orthoSize + l.hintY + l.hintEm * 0.6f + 0.1f;
+    fit->maxHalfHeight = l.orthoSize + l.maxOffset;
+    fit->authoredY = at.y;
+    fit->spanTop = l.chooseTitlePos.y - at.y + 0.3f;  // the title's top
+    fit->spanBottom = -l.wheelRadius - 0.05f;         // the reel's bottom rim
+  }
 }
 
 void BuildTable(engine::Scene& scene, engine::Transform* root, engine::Camera* cam, const StageLayout& l) {

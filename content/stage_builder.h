@@ -34,6 +34,10 @@ struct StageLayout {
   // Where the header is full at the table: the table's own pair at its top left
   // corner (offsets from the corner of the view); none when the header's serve.
   bool tableRewardCorner = false;
+  // The band for the canvas's selector bar (header coordinates, world units);
+  // none when the bar has its own place.
+  glm::vec2 hudBarPos{0.0f, 0.0f};
+  glm::vec2 hudBarSize{0.0f, 0.0f};
   // Selector.
   glm::vec3 selectorPos{0.0f, -0.8f, 0.0f};
   float wheelRadius = 8.0f;
@@ -42,6 +46,9 @@ struct StageLayout {
   glm::vec3 rotatorEuler{0.0f};                 // the wheel's start turn
   glm::vec2 markerTop{-7.5f, 7.2f}, markerBtm{7.5f, -8.8f};
   glm::vec2 chooseTitlePos{0.0f, 7.15f};
+  // Portrait: the wheel's room starts this far below the view's top (under the
+  // header, the countdown and the bar band); 0 keeps the wheel where it is.
+  float wheelRoomTop = 0.0f;
   glm::vec2 pointerA{-6.05f, 0.0f}, pointerB{6.05f, 0.0f};  // beside the front slot, wheel-relative
   std::string glyphA = "\u25b6", glyphB = "\u25c0";
   float hintY = -9.35f;
