@@ -13,58 +13,56 @@
 #include <string>
 #include <vector>
 
-#include "content/content.h"
-#include "content/scenes.h"
+#include "bench/headless_game.h"
 #include "core/data.h"
 #include "core/post_man.h"
-#include "engine/app/log.h"
-#include "engine/app/screen.h"
 #include "presentation/coin.h"
 #include "presentation/coin_spawn.h"
 #include "presentation/game_selector.h"
 #include "table/bet_manager.h"
 #include "table/card_manager.h"
 #include "tests/support/msg_spy.h"
-#include "tests/support/test_world.h"
 
 namespace {
 
-struct Table {
-  testing_support::TestWorld world;
+struct Table : bench_support::HeadlessGame {
   testing_support::MsgSpy* spy = nullptr;
 
-  Table() {
-    engine::Log::SetQuiet(true);
-    engine::Screen::SetSize(1280, 720);
-    content::RegisterAll();
-    world.scene().LoadScene(content::kLoadingScene);
-    for (int i = 0; i < 30 && !brassmoor::PostMan::instance; ++i) world.Frame();
-    spy = world.scene().CreateObject("spy")->AddComponent<testing_support::MsgSpy>();
+  Table() : HeadlessGame(1280, 720) {
+    for (int i = 0; i < 30 && !brassmoor::PostMan::instance; ++i) Frame();
+    spy = scene.CreateObject("spy")->AddComponent<testing_support::MsgSpy>();
     Until("MenuReady", 600);
     brassmoor::GameSelector::instance->SelectGame(nullptr);
     Until("GameReady", 600);
     brassmoor::PostMan::instance->SendMessage("OptionChange", "CoinFx", true);
-    world.Frames(5);
+    Frames(5);
     for (int i = 0; i < 8 && brassmoor::BetManager::instance->GetLines() != 100; ++i) Send("LineAddButtonUp");
     // One whole round on 100 hands, so every hand shows its result.
     brassmoor::CardManager& table = *brassmoor::CardManager::instance;
     table.SetDrawSpeed(3);
     Send("DealButtonUp");
-    for (int i = 0; i < 300 && table.gameState != brassmoor::CardManager::GameState::WAIT_FOR_DRAW; ++i) world.Frame();
+    for (int i = 0; i < 300 && table.gameState != brassmoor::CardManager::GameState::WAIT_FOR_DRAW; ++i) Frame();
     spy->Clear();
     Send("DrawButtonUp");
     Until("RoundFinished", 40000);
-    world.Seconds(6.0f);  // any shower of that round is over
-    world.EnableRendering(true);
-    world.Frames(3);
+    Frames(6 * 30);  // any shower of that round is over (six seconds at 30 frames a second)
+    backend.SetRenderEveryFrame(true);
+    Frames(3);
   }
-  ~Table() { engine::Screen::Reset(); }
+  ~Table() {
+    engine::SettingsStore::Use(nullptr);
+    engine::Screen::Reset();
+  }
+  void Frame() { loop.RunFrame(); }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) Frame();
+  }
   void Until(const std::string& key, int frames) {
-    for (int i = 0; i < frames && !spy->Heard(key); ++i) world.Frame();
+    for (int i = 0; i < frames && !spy->Heard(key); ++i) Frame();
   }
   void Send(const std::string& key) {
     brassmoor::PostMan::instance->SendMessage(key);
-    world.Frame();
+    Frame();
   }
   void Shower() {
     brassmoor::Data::instance->win = 5000;
@@ -83,14 +81,14 @@ void BM_ShowerFrame(benchmark::State& state) {
   if (shower) {
     table.Shower();
     // Until the pool is all in the air.
-    for (int i = 0; i < 300 && Table::Flying() < 50; ++i) table.world.Frame();
+    for (int i = 0; i < 300 && Table::Flying() < 50; ++i) table.Frame();
   }
   std::vector<double> frameMs;
   double coins = 0;
   for (auto _ : state) {
     if (shower && !brassmoor::CoinSpawn::instance->spawn) table.Shower();
     const auto t0 = std::chrono::steady_clock::now();
-    table.world.Frame();
+    table.Frame();
     frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     coins += Table::Flying();
   }

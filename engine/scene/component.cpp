@@ -22,11 +22,17 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  if (enabled && gameObject_) gameObject_->scene().Mark(this, Scene::kMayRun);
   if (!awoken_ || destroyed_ || !gameObject_->activeInHierarchy()) return;
   if (enabled)
     gameObject_->scene().Enable(this);
   else
     gameObject_->scene().Disable(this);
+}
+
+void Component::RefreshTimers() {
+  hasTimers_ = !invocations_.empty() || !routines_.empty();
+  if (hasTimers_ && gameObject_) gameObject_->scene().Mark(this, Scene::kMayTime);
 }
 
 void Component::RegisterMethod(std::string methodName, Method method) {

@@ -30,6 +30,7 @@
 //               components: the pause when the backend reports the application
 //               paused (true) or resumed (false) through Scene::SendApplicationPause,
 //               the quit once when the frame loop ends, before the scene is torn down
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -139,7 +140,8 @@ class Component {
   std::vector<Invocation> invocations_;
   std::vector<RunningRoutine> routines_;
   bool hasTimers_ = false;  // invocations or routines pending; lets the loop skip the rest
-  void RefreshTimers() { hasTimers_ = !invocations_.empty() || !routines_.empty(); }
+  void RefreshTimers();
+  size_t slot_ = SIZE_MAX;  // where the scene lists it
 };
 
 }  // namespace engine

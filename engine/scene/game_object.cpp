@@ -29,6 +29,7 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
   if (now != activeInHierarchy_) {
     activeInHierarchy_ = now;
     for (auto& c : components_) {
+      if (now) scene_->Mark(c.get(), Scene::kMayRun);
       if (!c->enabled_ || !c->awoken_ || c->destroyed_) continue;
       if (now)
         scene_->Enable(c.get());
@@ -43,7 +44,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->gameObject_ = this;
   components_.push_back(std::move(component));
-  scene_->components_.push_back(raw);
+  scene_->Track(raw);
   if (scene_->buildDepth_ > 0) {
     scene_->pendingWake_.push_back(raw);
   } else {

@@ -26,6 +26,7 @@ Scene::~Scene() {
       }
   for (auto& obj : objects_) obj->life_->alive = false;
   components_.clear();
+  marks_.clear();
   objects_.clear();
   if (current_ == this) current_ = nullptr;
 }
@@ -68,6 +69,25 @@ void Scene::Wake(Component* c) {
   c->awoken_ = true;
   // Awake runs once, whether or not the component is enabled or its object active.
   c->Awake();
+}
+
+void Scene::Track(Component* c) {
+  c->slot_ = components_.size();
+  components_.push_back(c);
+  marks_.push_back(kMayRun | kMayTime);
+}
+
+void Scene::Mark(const Component* c, uint8_t what) {
+  if (c->slot_ < components_.size() && components_[c->slot_] == c) marks_[c->slot_] |= what;
+}
+
+void Scene::Untrack(Component* c) {
+  if (c->slot_ < components_.size() && components_[c->slot_] == c) {
+    components_[c->slot_] = nullptr;
+    marks_[c->slot_] = 0;
+    componentsHaveHoles_ = true;
+  }
+  c->slot_ = SIZE_MAX;
 }
 
 void Scene::Enable(Component* c) {
@@ -138,11 +158,7 @@ void Scene::DestroyNow(GameObject* object) {
 void Scene::Unregister(GameObject* go) {
   for (auto& c : go->components_) {
     FreeRoutines(c.get());
-    auto it = std::find(components_.begin(), components_.end(), c.get());
-    if (it != components_.end()) {
-      *it = nullptr;
-      componentsHaveHoles_ = true;
-    }
+    Untrack(c.get());
     std::erase(pendingWake_, c.get());
   }
   go->life_->alive = false;
@@ -212,16 +228,16 @@ void Scene::RunUpdate() {
   // Start runs before a component's first Update; components made during a Start
   // are started in the same pass.
   for (size_t i = 0; i < components_.size(); ++i) {
-    Component* c = components_[i];
-    if (c && !c->started_ && c->awoken_ && c->isActiveAndEnabled()) {
+    Component* c = Runnable(i);
+    if (c && !c->started_ && c->awoken_) {
       c->started_ = true;
       c->Start();
     }
   }
   const size_t count = components_.size();  // components added now update next frame
   for (size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
-    if (c && c->started_ && c->isActiveAndEnabled()) c->Update();
+    Component* c = Runnable(i);
+    if (c && c->started_) c->Update();
   }
   RunTimers(false);
 }
@@ -229,8 +245,8 @@ void Scene::RunUpdate() {
 void Scene::RunLateUpdate() {
   const size_t count = components_.size();
   for (size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
-    if (c && c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
+    Component* c = Runnable(i);
+    if (c && c->started_) c->LateUpdate();
   }
 }
 
@@ -250,8 +266,12 @@ void Scene::RunEndOfFrame() {
 void Scene::RunTimers(bool endOfFrame) {
   const size_t count = components_.size();
   for (size_t i = 0; i < count; ++i) {
+    if (!(marks_[i] & kMayTime)) continue;
     Component* c = components_[i];
-    if (!c || !c->hasTimers_ || c->destroyed_) continue;
+    if (!c || !c->hasTimers_ || c->destroyed_) {
+      marks_[i] &= static_cast<uint8_t>(~kMayTime);
+      continue;
+    }
     if (!endOfFrame) {
       // Delayed calls fire while the object exists, even if it is inactive.
       for (size_t k = 0; k < c->invocations_.size();) {
@@ -305,9 +325,7 @@ void Scene::FlushDestroyed() {
     if (c->awoken_) c->OnDestroy();
     c->life_->alive = false;
     FreeRoutines(c);
-    auto it = std::find(components_.begin(), components_.end(), c);
-    if (it != components_.end()) *it = nullptr;
-    componentsHaveHoles_ = true;
+    Untrack(c);
     std::erase_if(go->components_, [&](const auto& p) { return p.get() == c; });
   }
   componentDestroyQueue_.clear();
@@ -321,19 +339,28 @@ void Scene::FlushDestroyed() {
     }
   }
   if (componentsHaveHoles_) {
-    std::erase(components_, nullptr);
+    size_t kept = 0;
+    for (size_t i = 0; i < components_.size(); ++i) {
+      if (!components_[i]) continue;
+      components_[kept] = components_[i];
+      marks_[kept] = marks_[i];
+      components_[kept]->slot_ = kept;
+      ++kept;
+    }
+    components_.resize(kept);
+    marks_.resize(kept);
     componentsHaveHoles_ = false;
   }
 }
 
 void Scene::SendApplicationPause(bool paused) {
   for (size_t i = 0; i < components_.size(); ++i)
-    if (Component* c = components_[i]; c && c->isActiveAndEnabled()) c->OnApplicationPause(paused);
+    if (Component* c = Runnable(i)) c->OnApplicationPause(paused);
 }
 
 void Scene::SendApplicationQuit() {
   for (size_t i = 0; i < components_.size(); ++i)
-    if (Component* c = components_[i]; c && c->isActiveAndEnabled()) c->OnApplicationQuit();
+    if (Component* c = Runnable(i)) c->OnApplicationQuit();
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 // One frame: Start of new components → Update → routines and delayed calls →
 // LateUpdate → end-of-frame work (hooks, EndOfFrame routines) → destroy queue.
 // Events, input and rendering belong to the frame loop around it (FrameLoop).
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -88,11 +89,9 @@ class Scene {
   // every call, and renderers and ray casts call this each frame.
   template <typename T, typename Fn>
   void ForEachActive(Fn&& fn) const {
-    for (size_t i = 0; i < components_.size(); ++i) {
-      Component* c = components_[i];
-      if (!c || !c->isActiveAndEnabled()) continue;
-      if (auto* t = dynamic_cast<T*>(c)) fn(*t);
-    }
+    for (size_t i = 0; i < components_.size(); ++i)
+      if (Component* c = Runnable(i))
+        if (auto* t = dynamic_cast<T*>(c)) fn(*t);
   }
 
  private:
@@ -116,6 +115,25 @@ class Scene {
   std::vector<GameObject*> roots_;
   std::vector<Component*> components_;  // null slots are compacted at the end of the frame
   bool componentsHaveHoles_ = false;
+  // A byte for each slot of components_: whether its component may be active
+  // and enabled (kMayRun), and whether it may have delayed calls or routines
+  // (kMayTime). A mark is set wherever that may have become so and cleared by
+  // the walk that finds it is not. Most of the table's components rest on
+  // inactive objects (the layouts for other hand counts): the walks of every
+  // frame read these bytes and touch only the components they name.
+  static constexpr uint8_t kMayRun = 1, kMayTime = 2;
+  mutable std::vector<uint8_t> marks_;
+  void Track(Component* component);
+  void Mark(const Component* component, uint8_t what);
+  void Untrack(Component* component);
+  // The component in that slot when it is active and enabled; null otherwise.
+  Component* Runnable(size_t slot) const {
+    if (!(marks_[slot] & kMayRun)) return nullptr;
+    Component* c = components_[slot];
+    if (c && c->isActiveAndEnabled()) return c;
+    marks_[slot] &= static_cast<uint8_t>(~kMayRun);
+    return nullptr;
+  }
   int buildDepth_ = 0;
   std::vector<Component*> pendingWake_;
   std::vector<GameObject*> destroyQueue_;

@@ -145,6 +145,41 @@ TEST_F(LifecycleTest, RoutineStopsWithDeactivation) {
   EXPECT_FALSE(t->IsRunning("Steps"));
 }
 
+// The frame's walks skip what rests (an inactive object, a disabled
+// component, no delayed calls): each way back is noticed, also after the
+// scene's list closed the gaps of destroyed components.
+TEST_F(LifecycleTest, WhatRestedForFramesRunsAgainEachWayBack) {
+  auto* parent = world.scene().CreateObject("parent");
+  auto* child = world.scene().CreateObject("child", &parent->transform());
+  auto* underParent = child->AddComponent<Recorder>("a");
+  auto* disabled = world.scene().CreateObject("b")->AddComponent<Recorder>("b");
+  auto* timed = world.scene().CreateObject("t")->AddComponent<Timed>();
+  std::vector<engine::GameObject*> doomed;
+  for (int i = 0; i < 5; ++i) doomed.push_back(world.scene().CreateObject("doomed"));
+  for (engine::GameObject* go : doomed) go->AddComponent<Recorder>("d");
+  world.Frame();
+  parent->SetActive(false);
+  disabled->SetEnabled(false);
+  world.Frames(3);
+  for (engine::GameObject* go : doomed) world.scene().Destroy(go);
+  world.Frames(3);  // rested, and the list's gaps closed
+  EXPECT_EQ(underParent->updates, 1);
+  EXPECT_EQ(disabled->updates, 1);
+
+  parent->SetActive(true);
+  disabled->SetEnabled(true);
+  timed->Invoke("Ping", 0.0f);
+  world.Frames(2);
+  EXPECT_EQ(underParent->updates, 3);
+  EXPECT_EQ(disabled->updates, 3);
+  EXPECT_EQ(timed->pings.size(), 1u);
+  // A delayed call still fires on an inactive object.
+  timed->Invoke("Ping", 0.1f);
+  timed->gameObject().SetActive(false);
+  world.Seconds(0.5f);
+  EXPECT_EQ(timed->pings.size(), 2u);
+}
+
 TEST_F(LifecycleTest, SendMessageCallsNamedHandlers) {
   auto* go = world.scene().CreateObject("t");
   auto* t = go->AddComponent<Timed>();
