@@ -149,6 +149,9 @@ bool Game::OnMessage(const Msg& msg) {
     // A table set up again (a new card design) while the cover is up for a new
     // stage must not lift the cover: the stage's own set-up follows behind it.
     if (newScreenOrientation) return false;
+    // Nor does one that comes up as the player leaves for the wheel: the cover
+    // is on its way in to take him there.
+    if (gameState != GameState::GAME) return false;
     if (engine::GameObject* logo = gameLogo.get()) logo->SetActive(true);
     if (LoadScreen* overlay = LoadScreen::instance.get()) overlay->Hide();
     HideBlende();

@@ -10,6 +10,8 @@ bool PhaseGate::IsOpen() {
   return now < grantedFrame_ || now > grantedFrame_ + kSettleFrames;
 }
 
+bool PhaseGate::Settling() { return !IsOpen() && engine::Time::frameCount != grantedFrame_; }
+
 bool PhaseGate::Claim() {
   if (!IsOpen()) return false;
   grantedFrame_ = engine::Time::frameCount;

@@ -22,6 +22,10 @@ class PhaseGate {
   static bool Claim();
   // Whether a claim made now would be granted; changes nothing.
   static bool IsOpen();
+  // Closed only because a change granted in an earlier frame is settling: a
+  // key refused now was pressed alone in its frame, and is tried again once
+  // the gate opens (the widget's own rules then decide), never dropped.
+  static bool Settling();
   static void Reset() { grantedFrame_ = kNever; }
 
  private:

@@ -195,6 +195,10 @@ void PostMan::CompactReceivers() {
 }
 
 void PostMan::Dispatch(Msg& msg) {
+  if (msg.type == "NewPopupWindow")
+    popupUp_ = true;
+  else if (msg.type == "PopupWindowClosed")
+    popupUp_ = false;
   ++dispatchDepth_;
   // The count is read once: receivers registered during the walk do not hear
   // this message. Removals only empty slots, so every position is visited once.

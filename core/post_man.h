@@ -76,8 +76,17 @@ class PostMan : public engine::Component {
   // counts the immediate sends, which are never queued).
   bool HasQueued() const;
 
+  // Whether a popup is up, as the messages said it to every receiver: from
+  // "NewPopupWindow" until "PopupWindowClosed" (the last popup gone). Widgets
+  // that rest or freeze while a popup is up read it when they become active
+  // again, since an inactive object hears no message and may have missed the
+  // popup's close (or its arrival).
+  bool popupUp() const { return popupUp_; }
+  static bool PopupUp() { return instance && instance->popupUp_; }
+
  private:
   void Dispatch(Msg& msg);
+  bool popupUp_ = false;
   void CompactReceivers();
   void ShowDebug(const std::string& text);
 

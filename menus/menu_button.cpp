@@ -49,6 +49,23 @@ void MenuButton::Start() {
   }
 }
 
+// Away, the button hears no message: it catches up with a popup that came or
+// went meanwhile, as the missed message would have switched it.
+void MenuButton::OnEnable() {
+  if (popupSeen_ == PostMan::PopupUp()) return;
+  popupSeen_ = PostMan::PopupUp();
+  SetOn(!popupSeen_);
+}
+
+void MenuButton::OnDisable() { releaseWaits_ = false; }
+
+void MenuButton::Update() {
+  if (releaseWaits_ && PhaseGate::IsOpen()) {
+    releaseWaits_ = false;
+    Release();
+  }
+}
+
 void MenuButton::OnDestroy() {
   if (PostMan::instance) PostMan::instance->Remove(this);
 }
@@ -165,7 +182,8 @@ void MenuButton::Press() {
 void MenuButton::Release() {
   if (!on || freeze) return;
   if (changesPhase && !PhaseGate::Claim()) {
-    DrawRestingLook();
+    releaseWaits_ = PhaseGate::Settling();
+    if (!releaseWaits_) DrawRestingLook();
     return;
   }
   if (PostMan::instance) PostMan::instance->SendMessage(buttonType + "Up", ParentName());
@@ -199,8 +217,10 @@ bool MenuButton::OnMessage(const Msg& msg) {
   } else if (key == "DoubleUpFinished") {
     if (MsgAmount(msg) > 0 && on) freeze = true;
   } else if (key == "NewPopupWindow") {
+    popupSeen_ = true;
     SetOn(false);
   } else if (key == "PopupWindowClosed") {
+    popupSeen_ = false;
     SetOn(true);
   }
   return false;

@@ -56,6 +56,9 @@ class MenuButton : public MsgReceiver, public KeyTarget {
 
   void Awake() override;
   void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void Update() override;
   void OnDestroy() override;
   bool OnMessage(const Msg& msg) override;
 
@@ -84,6 +87,8 @@ class MenuButton : public MsgReceiver, public KeyTarget {
   void Release();
   std::string ParentName() const;
   bool registered_ = false;
+  bool popupSeen_ = false;  // the popup state the button last followed
+  bool releaseWaits_ = false;  // a release refused while a phase change settled
   bool started_ = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/audio_manager.h"
 #include "core/data.h"
+#include "core/game.h"
 #include "core/post_man.h"
 #include "engine/app/log.h"
 #include "engine/input/box_collider_2d.h"
@@ -223,6 +224,9 @@ bool Menus::OnMessage(const Msg& msg) {
     }
   } else if (key == "DoubleButtonUp") {
     if (IsUpOrQueued(kDoubleUpMenu)) return false;
+    // Only at the table: a player on his way to the wheel has left the win
+    // booked, and a gamble opened now would keep the table from coming up again.
+    if (Game::instance && Game::instance->gameState != Game::GameState::GAME) return false;
     Show(kDoubleUpMenu, DEFAULT, true, std::string());
   } else if (key == "VideoButtonDoubleUp") {
     if (currentMenu) Freeze();

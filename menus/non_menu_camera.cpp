@@ -10,6 +10,11 @@ void NonMenuCamera::Awake() {
   if (PostMan::instance) PostMan::instance->Register(this);
 }
 
+// Away, the camera may have missed a popup's arrival or its close.
+void NonMenuCamera::OnEnable() {
+  if (engine::Physics2DRaycaster* r = raycaster.get()) r->SetEnabled(!PostMan::PopupUp());
+}
+
 void NonMenuCamera::OnDestroy() {
   if (PostMan::instance) PostMan::instance->Remove(this);
 }

@@ -19,6 +19,7 @@ class NonMenuCamera : public MsgReceiver {
 
   // Registers at wake, before any start, so the first popup is never missed.
   void Awake() override;
+  void OnEnable() override;
   void OnDestroy() override;
   bool OnMessage(const Msg& msg) override;
 };

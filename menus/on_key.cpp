@@ -19,6 +19,9 @@ void OnKey::Start() {
   if (PostMan::instance) PostMan::instance->Register(this);
 }
 
+// Away, the binding may have missed a popup's arrival or its close.
+void OnKey::OnEnable() { popupOpen_ = PostMan::PopupUp(); }
+
 void OnKey::OnDisable() { held_ = false; }
 
 bool OnKey::OnMessage(const Msg& msg) {

@@ -33,6 +33,7 @@ class OnKey : public MsgReceiver {
   engine::Ref<engine::GameObject> msgReceiver;
 
   void Start() override;
+  void OnEnable() override;
   void OnDisable() override;
   void Update() override;
   void LateUpdate() override;

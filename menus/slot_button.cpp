@@ -153,6 +153,12 @@ void SlotButton::InitGame() {
   SetOn(startOn, true);
 }
 
+// Away (its table hidden), the button hears no message: the popup that froze
+// it may have closed meanwhile, or one may have opened.
+void SlotButton::OnEnable() {
+  if (freeze != PostMan::PopupUp()) SetFreeze(PostMan::PopupUp());
+}
+
 void SlotButton::OnPointerDown() { Press(); }
 void SlotButton::OnPointerUp() { Release(); }
 
@@ -221,7 +227,7 @@ bool SlotButton::OnMessage(const Msg& msg) {
     if (amount > 0 && disableForSpin) SetOn(false, true);
   } else if (key == "NewPopupWindow") {
     SetFreeze(true);
-  } else if (key == "CloseMenu") {
+  } else if (key == "CloseMenu" || key == "PopupWindowClosed") {
     SetFreeze(false);
   }
   return false;

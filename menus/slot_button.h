@@ -69,6 +69,7 @@ class SlotButton : public MsgReceiver, public KeyTarget {
 
   void Awake() override;
   void Start() override;
+  void OnEnable() override;
   void OnPointerDown() override;
   void OnPointerUp() override;
   bool OnMessage(const Msg& msg) override;

@@ -69,6 +69,8 @@ void UIMenuButton::Setup() {
 }
 
 void UIMenuButton::OnEnable() {
+  // Away, the button may have missed a popup's arrival or its close.
+  popupOpen_ = PostMan::PopupUp();
   if (!setupDone) return;
   if (toggle) CheckOption();
   // A once-only button is usable again each time its popup opens.

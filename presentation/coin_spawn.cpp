@@ -1,6 +1,7 @@
 #include "presentation/coin_spawn.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "core/audio_manager.h"
@@ -77,7 +78,10 @@ void CoinSpawn::CreateSpriteAnim() {
     if (sprite && sprite->name.rfind(kFramePrefix, 0) == 0) kept.push_back(sprite);
   coinAniList.resize(kept.size());
   for (size_t i = 0; i < kept.size(); ++i) {
-    const std::string number = (i < 10 ? "0" : "") + std::to_string(i);
+    // Two digits at least ("07"); formatted in place, as a string built by
+    // prefixing draws a false overlap warning from GCC 12 in Release builds.
+    char number[24];
+    std::snprintf(number, sizeof number, "%02zu", i);
     for (const auto& sprite : kept)
       if (EndsWith(sprite->name, number)) coinAniList[i] = sprite;
   }

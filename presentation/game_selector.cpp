@@ -51,6 +51,11 @@ bool GameSelector::Portrait() { return Helpers::IsPortrait(); }
 
 void GameSelector::Awake() { instance = this; }
 
+// Hidden at the table, the wheel may have missed a popup's arrival or its close.
+void GameSelector::OnEnable() {
+  if (PostMan::instance) SetFreeze(PostMan::PopupUp());
+}
+
 void GameSelector::OnDestroy() {
   if (instance == this) instance = nullptr;
 }

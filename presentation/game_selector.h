@@ -65,6 +65,7 @@ class GameSelector : public MsgReceiver {
   float movePixelThreshold = 5.0f;
 
   void Awake() override;
+  void OnEnable() override;
   void Update() override;
   void OnDestroy() override;
   bool OnMessage(const Msg& msg) override;

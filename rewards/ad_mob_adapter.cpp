@@ -78,7 +78,10 @@ void AdMobAdapter::LoadVideo(VideoRewardType videoRewardType) {
   rewardedAd = platform::mobile_ads::RewardedAd::Create(admobVideoID);
   SetVideoEvents();
   platform::mobile_ads::AdRequest adRequest;
-  adRequest.extras["npa"] = showPersonalizedAds ? "0" : "1";
+  // Kept strings: assigning the short literal draws a false overlap warning
+  // from GCC 12 in Release builds.
+  static const std::string kPersonalized = "0", kNonPersonalized = "1";
+  adRequest.extras["npa"] = showPersonalizedAds ? kPersonalized : kNonPersonalized;
   rewardedAd->LoadAd(adRequest);
   // The watchdog of this request: a routine, so each load has its own.
   StartCoroutine([](AdMobAdapter* self, int own) -> engine::Routine {

@@ -444,6 +444,7 @@ void CardManager::Update() {
 bool CardManager::OnMessage(const Msg& msg) {
   const std::string& key = msg.type;
   if (key == "InitGame") {
+    seated_ = true;
     if (masterSet) Send("MasterCardReady");
   } else if (key == "PayTableReady") {
     InitGame();
@@ -470,11 +471,13 @@ bool CardManager::OnMessage(const Msg& msg) {
     if (gameState == GameState::NOTHING) gameState = GameState::WAIT_FOR_PAYBET;
   } else if (key == "MenuReady") {
     gameState = GameState::NOTHING;
+    seated_ = false;
   } else if (key == "NewPopupWindow") {
     SetFreeze(true);
   } else if (key == "PopupWindowClosed") {
     SetFreeze(false);
   } else if (key == "ExitGame") {
+    seated_ = false;
     SaveData();
   } else if (key == "DataReady") {
     CompleteRecordedRound();

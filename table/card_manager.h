@@ -191,6 +191,8 @@ class CardManager : public MsgReceiver, public PaidRound {
   int drawSpeed_ = -1;
   bool relayout_ = false;
   bool switchCards_ = false;
+  // The table is on stage for a game: from "InitGame" until the player leaves.
+  bool seated_ = false;
   std::optional<HandRules> rules_;
   std::array<std::string, 5> handType_{}, handNumber_{};
 };

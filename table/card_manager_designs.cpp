@@ -96,7 +96,10 @@ void CardManager::OnNewCardset() {
   isCardsetDesignReady = true;
   if (Data* data = Data::instance.get()) data->SaveToStashbook("Cardset", activeCardsetName);
   UpdateCardSetDesign(activeCardsetName);
-  if (InGame()) InitGame();
+  // The table is set up again for the new faces only once it is on stage: a
+  // game chosen a moment ago is set up when its table comes up (and the set-up
+  // done now would lift the cover before the table is there).
+  if (InGame() && seated_) InitGame();
   if (DoubleUpManager* doubleUp = DoubleUpManager::instance.get()) doubleUp->UpdateCardSetDesign({});
 }
 

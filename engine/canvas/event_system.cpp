@@ -161,6 +161,10 @@ void EventSystem::Keys() {
   if (Input::keysCaptured()) return;
   GameObject* focused = selected_.get();
   if (!focused || !focused->activeInHierarchy()) return;
+  // Outside a popup a focus that a click left behind (on a bar's button)
+  // keeps no key: Space and Return stay the game's (deal, draw). A focus the
+  // player moved there with Tab, and any focus inside a popup, takes them.
+  if (!navigationRoot && !focusVisible_) return;
   for (KeyCode k : {KeyCode::Space, KeyCode::Return, KeyCode::KeypadEnter}) {
     if (!Input::RawKey(k).down) continue;
     GameObject* owner = nullptr;

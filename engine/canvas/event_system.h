@@ -11,7 +11,8 @@
 //
 // Keyboard: Tab and Shift+Tab move a visible focus among the interactable
 // widgets of the active canvases; Space and Return press the focused one (one
-// left out of the Tab order lets them pass). A
+// left out of the Tab order lets them pass; outside a popup, so does a focus
+// that came from a click, not from Tab). A
 // focused text field holds the keyboard (no other key binding fires) until it
 // lets go. A press on a widget focuses it; a press elsewhere drops the focus.
 #include <vector>

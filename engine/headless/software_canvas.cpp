@@ -5,6 +5,7 @@
 
 #include "engine/app/log.h"
 #include "engine/render/render_device.h"
+#include "engine/render/render_texture.h"
 #include "engine/app/screen.h"
 #include "engine/render/texture.h"
 
@@ -32,6 +33,9 @@ void SoftwareCanvas::Destroy() {
 RenderDevice* SoftwareCanvas::device() {
   const int w = Screen::width(), h = Screen::height();
   if (device_ && surface_->w == w && surface_->h == h) return device_.get();
+  // A new size needs a new surface and renderer: the render textures keep
+  // their pixels across, so the next frame is drawn whole.
+  if (device_) RenderTexture::KeepPixelsOf(*device_);
   Destroy();
   surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);

@@ -4,6 +4,7 @@
 // the active render texture.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 struct SDL_Texture;
 
@@ -33,7 +34,17 @@ class RenderTexture {
   // The device's target texture, created when needed. Draw path only.
   SDL_Texture* DeviceTarget(RenderDevice& device);
 
+  // The device is about to be replaced (the headless surface took a new
+  // size): every render texture on it copies its pixels into memory, and the
+  // next device's target starts with them instead of cleared. A picture its
+  // camera drew once, on request, so shows whole in the frame after a resize.
+  static void KeepPixelsOf(RenderDevice& device);
+
  private:
+  void DropDeviceCopy();
+  // Every render texture alive; never destroyed, so one freed at exit finds it.
+  static std::vector<RenderTexture*>& Live();
+  std::vector<uint32_t> kept_;  // pixels of a replaced device, rows top first
   int width_;
   int height_;
   int depth_;

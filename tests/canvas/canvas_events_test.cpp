@@ -245,4 +245,30 @@ TEST_F(CanvasEventsTest, TabMovesAVisibleFocusAndReturnPressesTheFocusedButton) 
   EXPECT_EQ(es->focusedObject(), nullptr);
 }
 
+TEST_F(CanvasEventsTest, AClickedButtonTakesSpaceAndReturnOnlyInsideAPopup) {
+  MakeButtons();
+  world.Frame();
+  engine::EventSystem* es = engine::EventSystem::instance.get();
+  ASSERT_NE(es, nullptr);
+  GameObject* over = world.scene().Find("Over");
+  for (const bool popup : {false, true}) {
+    SCOPED_TRACE(popup ? "in a popup" : "outside a popup");
+    es->navigationRoot = popup ? world.scene().Find("Canvas") : nullptr;
+    clicks.clear();
+    ASSERT_TRUE(driver.Tap("Over"));
+    ASSERT_EQ(clicks, std::vector<std::string>{"Over"});
+    EXPECT_EQ(es->focusedObject(), over);
+    for (engine::KeyCode key : {engine::KeyCode::Space, engine::KeyCode::Return}) {
+      world.backend().PressKey(key);
+      world.Frame();
+      // Outside a popup the key stays the game's (deal, draw); in a popup
+      // the focused button takes it.
+      EXPECT_EQ(engine::Input::GetKeyDown(key), !popup);
+      world.backend().ReleaseKey(key);
+      world.Frame();
+    }
+    EXPECT_EQ(clicks.size(), popup ? 3u : 1u);
+  }
+}
+
 }  // namespace

@@ -266,6 +266,30 @@ TEST_F(RenderPixelsTest, CameraRendersOnRequestWhileItsObjectIsInactive) {
   EXPECT_TRUE(Near(copy.GetPixel(7, 7), kRed));
 }
 
+TEST_F(RenderPixelsTest, APictureDrawnOnRequestShowsWholeInTheFrameAfterAResize) {
+  // A board showing a render texture that its camera drew once, on request
+  // (as the one-hand pay table is drawn): a new window size must not wipe it.
+  engine::Camera* off = MakeCamera("Camera_Picture", {50, 0, -10});
+  off->orthographicSize = 1.0f;
+  auto rt = std::make_shared<engine::RenderTexture>(8, 8);
+  off->targetTexture = rt;
+  off->gameObject().SetActive(false);
+  Square("red", {50, 0, 0}, kRed, 4.0f);
+  off->Render();
+  engine::GameObject* board = world.scene().CreateObject("board");
+  board->AddComponent<engine::MeshFilter>(std::make_shared<engine::Mesh>(engine::Mesh::Quad(4.0f, 4.0f)));
+  board->AddComponent<engine::MeshRenderer>()->material().SetTexture("_MainTex", engine::Texture::Of(rt));
+  world.Frame();
+  ASSERT_TRUE(Near(At({0, 0, 0}), kRed));
+  for (const auto& [w, h] : {std::pair{200, 150}, std::pair{120, 160}}) {
+    SCOPED_TRACE(w);
+    engine::Screen::SetSize(w, h);
+    world.Frame();
+    EXPECT_TRUE(Near(At({0, 0, 0}), kRed));
+    EXPECT_TRUE(Near(At({1.5f, 1.5f, 0}), kRed));
+  }
+}
+
 TEST_F(RenderPixelsTest, MaterialTilingRepeatsTheTexture) {
   // A texture red on the left, blue on the right; the quad is 4 units wide with
   // two repeats. (SDL's software renderer samples a triangle's texture up to one

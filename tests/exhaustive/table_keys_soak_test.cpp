@@ -6,12 +6,17 @@
 // deal comes while a bet is paid and unplayed; the game never stays frozen for
 // more than a few seconds; after every restart the bank is the stored bank plus
 // what the recorded round still owed.
+#include <chrono>
+#include <cstdlib>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "core/game.h"
 #include "core/round_record.h"
+#include "engine/app/application.h"
+#include "engine/app/random.h"
 #include "engine/app/time.h"
 #include "table/double_up_manager.h"
 #include "menus/menu_manager.h"
@@ -48,7 +53,8 @@ class KeySoak : public testing_support::RestartWorld {
   // Frames with the checks of every step: the bank against the booked
   // messages once every queued message is out.
   void Step(int frames) {
-    for (int i = 0; i < frames; ++i) {
+    // The quit question answered with Quit: the process ends after this frame.
+    for (int i = 0; i < frames && !engine::Application::quitRequested(); ++i) {
       world().Frame();
       Follow();
       if (brassmoor::PostMan::instance->activeMessages == 0) {
@@ -64,13 +70,24 @@ class KeySoak : public testing_support::RestartWorld {
         out += r[i].type + " ";
     return out;
   }
+  // A start whose shuffles and clock follow the soak's seed, so a failing seed
+  // plays the same again.
+  void Start(std::mt19937& rng, int width = 1280, int height = 720) {
+    Boot(width, height);
+    engine::Time::SetWallClock([] {
+      return std::chrono::system_clock::time_point(std::chrono::hours(491'000)) +
+             std::chrono::milliseconds(static_cast<int64_t>(engine::Time::time * 1000.0f));
+    });
+    engine::Random::InitState(static_cast<int32_t>(rng() & 0x7fffffff));
+  }
   void Restarted() {
     seen_ = spy->records.size();
     model_ = Bank().score;
     paidUnplayed_ = false;
   }
-  // What the next start must make of the store: the bank plus what the record owes.
-  int64_t Owed() {
+  // What the next start must make of the store: the bank plus what the record
+  // owes (a lost gamble owes less than nothing); nothing known for dealt cards.
+  std::optional<int64_t> Owed() {
     auto it = File().find("roundInProgress");
     if (it == File().end()) return 0;
     const auto r = RoundRecord::FromText(it->second);
@@ -79,7 +96,7 @@ class KeySoak : public testing_support::RestartWorld {
       case RoundRecord::Phase::Paid: return r->bet;
       case RoundRecord::Phase::Drawn: return r->win;
       case RoundRecord::Phase::Gamble: return r->result - r->stake;
-      default: return -1;  // dealt: drawn at the start, paid at least nothing
+      default: return std::nullopt;  // dealt: drawn at the start, paid at least nothing
     }
   }
   // Frozen means: for this long no key brings the game a step further.
@@ -96,7 +113,7 @@ class KeySoak : public testing_support::RestartWorld {
       }
       return false;
     };
-    while (!moved()) {
+    while (!moved() && !engine::Application::quitRequested()) {
       // A long presentation (100 hands at the slowest speed) is no freeze while it goes on.
       if (const brassmoor::CardManager* table = brassmoor::CardManager::instance.get();
           table && table->gameState == brassmoor::CardManager::GameState::AUSWERTEN &&
@@ -142,16 +159,14 @@ class KeySoak : public testing_support::RestartWorld {
 };
 
 TEST_F(KeySoak, RandomKeysQuitsAndKillsKeepEveryCoin) {
-  // Open: with the popups and the reward videos over the table, random keys can
-  // leave a dealt hand that no longer draws (table WAIT_FOR_DRAW, "DrawButtonUp"
-  // heard, nothing drawn). Skipped until that lock-up is found and mended.
-  GTEST_SKIP() << "a dealt hand can stop drawing under random keys with the popups in play";
-  std::mt19937 rng(20261227);
+  // BRASSMOOR_SOAK_SEED plays another seed (a failing one plays the same again).
+  const char* seed = std::getenv("BRASSMOOR_SOAK_SEED");
+  std::mt19937 rng(seed ? static_cast<uint32_t>(std::strtoul(seed, nullptr, 10)) : 20261227u);
   const KeyCode keys[] = {KeyCode::Space, KeyCode::Space, KeyCode::Return, KeyCode::Alpha1, KeyCode::Alpha2,
                           KeyCode::Alpha3, KeyCode::Alpha4, KeyCode::Alpha5, KeyCode::H, KeyCode::D, KeyCode::D,
                           KeyCode::C, KeyCode::UpArrow, KeyCode::DownArrow, KeyCode::LeftArrow,
                           KeyCode::RightArrow, KeyCode::M, KeyCode::S, KeyCode::Escape, KeyCode::B, KeyCode::X};
-  Boot();
+  Start(rng);
   Restarted();
   int restarts = 0;
   for (int step = 0; step < 1500; ++step) {
@@ -183,30 +198,35 @@ TEST_F(KeySoak, RandomKeysQuitsAndKillsKeepEveryCoin) {
       Step(static_cast<int>(rng() % 30));
     } else if (what < 92) {
       ProveAlive(rng);
-    } else if (what < 96 || restarts > 40) {
-      continue;
-    } else {
-      // Quit or kill, and a new start on the same store.
-      const bool kill = rng() % 2;
-      if (kill) {
-        Kill();
-      } else {
-        world().scene().SendApplicationQuit();
-        Follow();
-        EXPECT_FALSE(File().count("roundInProgress")) << "a quit completes the round: " << File().at("roundInProgress");
-        EXPECT_EQ(StoredBank(), Bank().score) << "a quit saves the bank it shows";
-        Kill();
-      }
-      const int64_t stored = StoredBank(), owed = Owed();
-      Boot(rng() % 2 ? 1280 : 720, rng() % 2 ? 720 : 1100);
-      if (owed >= 0)
-        ASSERT_EQ(Bank().score, stored + owed) << (kill ? "killed" : "quit");
-      else
-        ASSERT_GE(Bank().score, stored) << "a dealt round drawn at the start";
-      ASSERT_EQ(StoredBank(), Bank().score);
-      ++restarts;
-      Restarted();
     }
+    const bool quitAsked = engine::Application::quitRequested();
+    if (!quitAsked && (what < 96 || restarts > 40)) {
+      if (HasFatalFailure()) return;
+      continue;
+    }
+    // Quit or kill, and a new start on the same store.
+    const bool kill = !quitAsked && rng() % 2;
+    if (kill) {
+      Kill();
+    } else {
+      // The window closed, or the game quit itself after the quit question.
+      if (!quitAsked) world().scene().SendApplicationQuit();
+      Follow();
+      EXPECT_FALSE(File().count("roundInProgress")) << "a quit completes the round: " << File().at("roundInProgress");
+      EXPECT_EQ(StoredBank(), Bank().score) << "a quit saves the bank it shows";
+      Kill();
+    }
+    const int64_t stored = StoredBank();
+    const std::optional<int64_t> owed = Owed();
+    const int width = rng() % 2 ? 1280 : 720, height = rng() % 2 ? 720 : 1100;
+    Start(rng, width, height);
+    if (owed)
+      ASSERT_EQ(Bank().score, stored + *owed) << (kill ? "killed" : "quit");
+    else
+      ASSERT_GE(Bank().score, stored) << "a dealt round drawn at the start";
+    ASSERT_EQ(StoredBank(), Bank().score);
+    ++restarts;
+    Restarted();
     if (HasFatalFailure()) return;
   }
   EXPECT_GT(restarts, 5);

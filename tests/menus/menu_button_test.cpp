@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/phase_gate.h"
 #include "core/post_man.h"
 #include "engine/input/box_collider_2d.h"
 #include "engine/render/sprite_renderer.h"
@@ -128,6 +129,28 @@ TEST_F(MenuButtonTest, TheLooksDimWhileOff) {
   EXPECT_FLOAT_EQ(look->color.r, 0.95f);
   button->OnKey(false);
   EXPECT_FLOAT_EQ(look->color.r, 1.0f);
+}
+
+TEST_F(MenuButtonTest, APhaseKeyAloneInItsFrameWaitsForTheGateAndOneWithAnotherIsDropped) {
+  button->changesPhase = true;
+  MenuButton* other = Make("DealButton");
+  other->changesPhase = true;
+  world.Frame();
+  // Another change granted a frame before: this key acts once it settled.
+  Tap(other);
+  spy->Clear();
+  Tap(button);
+  EXPECT_FALSE(spy->Heard("HelpButtonUp"));
+  world.Frames(brassmoor::PhaseGate::kSettleFrames + 1);
+  EXPECT_EQ(spy->Count("HelpButtonUp"), 1);
+  // With the other in the same frame: the first acts, this one never.
+  world.Frames(brassmoor::PhaseGate::kSettleFrames + 1);
+  spy->Clear();
+  other->OnKey(true);
+  other->OnKey(false);
+  Tap(button);
+  world.Frames(brassmoor::PhaseGate::kSettleFrames + 2);
+  EXPECT_EQ(spy->Keys(), std::vector<std::string>{"DealButtonUp"});
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "menus/menu_button.h"
 #include "presentation/screen_orientation_manager.h"
 #include "table/double_up_manager.h"
+#include "tests/support/canvas_driver.h"
 #include "tests/table/table_world.h"
 
 namespace {
@@ -246,6 +247,161 @@ TEST_F(Money, AWindowShapeChangeWaitsForTheRoundsEndAndItsCoverNamesTheNewShape)
     ASSERT_TRUE(RunUntil([&] { return Table().gameState == State::WAIT_FOR_DRAW; }, 60))
         << ::testing::PrintToString(spy->Keys());
     DrawAndFinish();
+  }
+}
+
+TEST_F(Money, ADesignReadyAsThePlayerLeavesTakesHimToTheWheel) {
+  StartAt(1280, 720);
+  brassmoor::GameSelector& wheel = *brassmoor::GameSelector::instance;
+  // How many frames each design takes to come up (the same every time).
+  const char* designs[] = {"Large", "Basic"};
+  int frames[2] = {};
+  for (int d = 0; d < 2; ++d) {
+    spy->Clear();
+    Table().SetCardset(designs[d]);
+    for (; !spy->Heard("NewCardSet") && frames[d] < 600; ++frames[d]) world.Frame();
+    ASSERT_TRUE(RunUntilHeard("GameReady", 300));
+    world.Frames(5);
+  }
+  // Escape let go a little before the new faces are ready, with them, or just
+  // after: the table is set up again for the new faces while it is left.
+  for (int early = 4; early >= -1; --early) {
+    SCOPED_TRACE(early);
+    const int d = early % 2 == 0 ? 0 : 1;
+    spy->Clear();
+    Table().SetCardset(designs[d]);
+    world.backend().PressKey(KeyCode::Escape);
+    world.Frames(frames[d] - early);
+    world.backend().ReleaseKey(KeyCode::Escape);
+    ASSERT_TRUE(RunUntilHeard("MenuReady", 300));
+    world.Frames(30);
+    EXPECT_EQ(brassmoor::Game::instance->gameState, brassmoor::Game::GameState::MENU);
+    EXPECT_TRUE(wheel.gameObject().activeInHierarchy());
+    EXPECT_FALSE(brassmoor::Game::instance->cardGameContainer->activeInHierarchy());
+    // And the wheel takes the player to a table again.
+    spy->Clear();
+    world.TapKey(KeyCode::Return);
+    ASSERT_TRUE(RunUntilHeard("GameReady", 400));
+    world.Frames(5);
+  }
+}
+
+TEST_F(Money, ADesignReadyAsAGameIsChosenLetsItsTableComeUp) {
+  StartAt(1280, 720);
+  brassmoor::GameSelector& wheel = *brassmoor::GameSelector::instance;
+  auto toTheWheel = [&] {
+    spy->Clear();
+    world.TapKey(KeyCode::Escape);
+    ASSERT_TRUE(RunUntilHeard("MenuReady", 300));
+    world.Frames(10);
+  };
+  toTheWheel();
+  // How many frames each design takes to come up at the wheel, once it was
+  // built before.
+  const char* designs[] = {"Large", "Basic"};
+  int frames[2] = {};
+  for (int i = 0; i < 4; ++i) {
+    const int d = i % 2;
+    spy->Clear();
+    Table().SetCardset(designs[d]);
+    for (frames[d] = 0; !spy->Heard("NewCardSet") && frames[d] < 600; ++frames[d]) world.Frame();
+    world.Frames(5);
+  }
+  // A game chosen a little before the new faces are ready, with them, or
+  // just after: its table comes up and plays.
+  for (int early = 8; early >= -1; --early) {
+    SCOPED_TRACE(early);
+    const int d = early % 2 == 0 ? 0 : 1;
+    Table().SetCardset(designs[d]);
+    world.Frames(frames[d] - early);
+    spy->Clear();
+    world.TapKey(KeyCode::Return);
+    ASSERT_TRUE(RunUntilHeard("GameReady", 400));
+    world.Frames(5);
+    EXPECT_FALSE(wheel.gameObject().activeInHierarchy());
+    EXPECT_TRUE(brassmoor::Game::instance->cardGameContainer->activeInHierarchy());
+    world.TapKey(KeyCode::Space);
+    ASSERT_TRUE(RunUntil([&] { return Table().gameState == State::WAIT_FOR_DRAW; }, 60));
+    world.TapKey(KeyCode::Space);
+    ASSERT_TRUE(RunUntilHeard("RoundFinished", 300));
+    world.Frames(30);
+    toTheWheel();
+  }
+}
+
+TEST_F(Money, APopupOpenedAsThePlayerLeavesLeavesTheTablePlayable) {
+  StartAt(1280, 720);
+  Table().SetDrawSpeed(3);
+  // Escape leaves the table; Escape again while the cover comes asks whether
+  // to quit, over the table that is going: its widgets miss the popup's close.
+  for (int late = 2; late <= 5; ++late) {
+    SCOPED_TRACE(late);
+    spy->Clear();
+    world.TapKey(KeyCode::Escape);
+    world.Frames(late);
+    world.TapKey(KeyCode::Escape);
+    ASSERT_TRUE(RunUntilHeard("PopupWindowOpen", 120));
+    world.TapKey(KeyCode::Escape);
+    ASSERT_TRUE(RunUntilHeard("PopupWindowClosed", 120));
+    ASSERT_TRUE(RunUntilHeard("MenuReady", 300));
+    world.Frames(10);
+    spy->Clear();
+    world.TapKey(KeyCode::Return);
+    ASSERT_TRUE(RunUntilHeard("GameReady", 400));
+    world.Frames(5);
+    world.TapKey(KeyCode::Space);
+    ASSERT_TRUE(RunUntil([&] { return Table().gameState == State::WAIT_FOR_DRAW; }, 60)) << ::testing::PrintToString(spy->Keys());
+    world.TapKey(KeyCode::Space);
+    ASSERT_TRUE(RunUntilHeard("RoundFinished", 300));
+    world.Frames(30);
+  }
+}
+
+TEST_F(Money, TheDoubleUpAsksNothingOfATableBeingLeft) {
+  StartAt(1280, 720);
+  for (int late = 2; late <= 5; ++late) {
+    SCOPED_TRACE(late);
+    PlayUntilWon();
+    const int64_t bank = Bank().score;
+    spy->Clear();
+    world.TapKey(KeyCode::Escape);
+    world.Frames(late);
+    world.TapKey(KeyCode::D);
+    ASSERT_TRUE(RunUntilHeard("MenuReady", 300));
+    world.Frames(30);
+    EXPECT_FALSE(spy->Heard("NewPopupWindow"));
+    EXPECT_EQ(Bank().score, bank);
+    EXPECT_EQ(brassmoor::Game::instance->gameState, brassmoor::Game::GameState::MENU);
+    spy->Clear();
+    world.TapKey(KeyCode::Return);
+    ASSERT_TRUE(RunUntilHeard("GameReady", 400));
+    world.Frames(5);
+  }
+}
+
+TEST_F(Money, SpaceAndReturnDealAndDrawWhateverBarButtonWasClicked) {
+  StartAt(1280, 720);
+  Table().SetDrawSpeed(3);
+  testing_support::CanvasDriver driver{world};
+  for (const char* button : {"UnlimitedCoinsButton", "HelpButton"}) {
+    for (KeyCode key : {KeyCode::Space, KeyCode::Return}) {
+      SCOPED_TRACE(std::string(button) + (key == KeyCode::Space ? " Space" : " Return"));
+      ASSERT_TRUE(driver.Tap(button));
+      world.Frames(20);
+      // A popup it opened is closed again; the table's keys are the table's.
+      if (brassmoor::PostMan::PopupUp()) {
+        world.TapKey(KeyCode::Escape);
+        ASSERT_TRUE(RunUntil([] { return !brassmoor::PostMan::PopupUp(); }, 120));
+        world.Frames(5);
+      }
+      world.TapKey(key);
+      ASSERT_TRUE(RunUntil([&] { return Table().gameState == State::WAIT_FOR_DRAW; }, 60));
+      world.Frames(3);
+      spy->Clear();
+      world.TapKey(key);
+      ASSERT_TRUE(RunUntilHeard("RoundFinished", 300));
+      world.Frames(10);
+    }
   }
 }
 
