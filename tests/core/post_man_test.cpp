@@ -141,8 +141,8 @@ TEST(PostMan, FullPoolGrowsByOneRecordAndKeepsThatSize) {
   h.Register({"A"});
   Log expected;
   for (int i = 0; i <= 50; ++i) {
-    h.postMan->SendMessage("k" + std::to_string(i));
-    expected.push_back("A:k" + std::to_string(i));
+    h.postMan->SendMessage(std::string("k").append(std::to_string(i)));
+    expected.push_back(std::string("A:k").append(std::to_string(i)));
   }
   ASSERT_EQ(h.postMan->poolSize(), 51u);
   EXPECT_EQ(h.postMan->record(50).id, 50);
@@ -164,7 +164,7 @@ TEST(PostMan, SendingIntoAFullPoolDuringAPassDefersTheRestWithoutLoss) {
     h.postMan->SendMessage("late");
     typeAfterSend = msg.type;  // the record being delivered stays where it was
   };
-  for (int i = 0; i < 50; ++i) h.postMan->SendMessage("k" + std::to_string(i));
+  for (int i = 0; i < 50; ++i) h.postMan->SendMessage(std::string("k").append(std::to_string(i)));
   h.world.Frame();
   EXPECT_EQ(h.Take(), (Log{"A:k0"}));
   EXPECT_EQ(typeAfterSend, "k0");

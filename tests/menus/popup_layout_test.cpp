@@ -46,8 +46,10 @@ bool IsAncestor(const engine::GameObject& a, const engine::GameObject& b) {
   return false;
 }
 std::string Where(const engine::Rect& r) {
-  return "(" + std::to_string(static_cast<int>(r.x)) + "," + std::to_string(static_cast<int>(r.y)) + " " +
-         std::to_string(static_cast<int>(r.width)) + "x" + std::to_string(static_cast<int>(r.height)) + ")";
+  std::string where("(");  // appended piece by piece: GCC 12 warns falsely on "(" + std::string
+  where.append(std::to_string(static_cast<int>(r.x))).append(",").append(std::to_string(static_cast<int>(r.y)));
+  where.append(" ").append(std::to_string(static_cast<int>(r.width))).append("x");
+  return where.append(std::to_string(static_cast<int>(r.height))).append(")");
 }
 
 class PopupLayout : public table_test::TableWorld, public ::testing::WithParamInterface<Shape> {
