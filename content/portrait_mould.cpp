@@ -47,7 +47,9 @@ StageLayout PortraitLayout() {
   l.logoPos = {0.0f, 4.75f};
   l.headerMarker = {0.0f, 3.9f};  // clear of the booster row when the view is at its widest
   l.leftBorderMarker = {-7.2f, 0.0f};
-  l.paytableMarker = {0.0f, 1.5f};
+  // y: the many-hands cells' bottom in the wider tall windows, above the player's hand;
+  // it moves down with the header so the cells keep their height.
+  l.paytableMarker = {0.0f, -0.9f};
   l.slotsPos = {0.0f, -0.5f};
   l.slotSpacing = 2.8f;
   l.winPos = {3.95f, -9.0f};

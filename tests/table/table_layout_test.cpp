@@ -82,7 +82,7 @@ TEST_P(TableLayout, EverythingOnScreenAndNothingOverlaps) {
                                     "DealButton",    "HoldButton",    "SpeedButton",         "maxButton",
                                     "CoinDisplay",   "LineDisplay",   "BetDisplay",          "CoinAddButton",
                                     "LineSubButton", "keyHints",      "BoosterToggleButton", "coinMultiplier",
-                                    "masterCardSet", "gameLogo",            "rewardCounter"};
+                                    "masterCardSet", "gameLogo",      "rewardCounter"};
   if (c.hands == 1) {
     names.push_back("paytableBoard");
   } else {
@@ -103,8 +103,9 @@ TEST_P(TableLayout, EverythingOnScreenAndNothingOverlaps) {
     boxes.emplace_back(name, b);
   }
   // The canvas's button bar (help, options, coins), by its rectangle on screen:
-  // in tall windows a row on the header's band, clear of everything.
-  if (c.w < c.h) {
+  // in tall windows a row on the header's band, in wide ones a column at the
+  // right; clear of everything either way.
+  {
     engine::Canvas::ForceUpdateCanvases();
     engine::GameObject* bar = world.scene().Find("tableButtons");
     ASSERT_NE(bar, nullptr);
@@ -127,6 +128,9 @@ TEST_P(TableLayout, EverythingOnScreenAndNothingOverlaps) {
   });
   EXPECT_GE(static_cast<int>(cells.size()), 9);
   ExpectApart(cells);
+  // Each cell keeps the height its name and amount are read at: a board squeezed
+  // into a short band shrinks them to a smudge.
+  for (const auto& [text, b] : cells) EXPECT_GE(b.y1 - b.y0, 20.0f) << text << " squeezed";
   // The player's hand stays clearly larger than a hand of the grid.
   const Box master = OnScreen(world.scene(), *world.scene().Find("masterCardSet"));
   const brassmoor::CardSet* grid = Table().multiCardList[0].get();
