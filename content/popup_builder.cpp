@@ -178,6 +178,8 @@ brassmoor::UIMenuButton* LabelledButton(engine::Scene& scene, GameObject* parent
   engine::Text* label = TextIn(scene, go, "txt", Caption(spec.caption, spec.keyHint, spec.isDefault), spec.fontSize,
                                TextAnchor::MiddleCenter, spec.isDefault ? colors::kButtonDefaultInk : colors::kInk);
   label->wordWrap = false;
+  // A caption never leaves its button: in a narrow popup a long one is drawn smaller.
+  label->minFontSize = spec.fontSize * 0.6f;
   auto* button = go->AddComponent<brassmoor::UIMenuButton>();
   button->keyCodeList = spec.keys;
   return button;
@@ -233,12 +235,12 @@ brassmoor::UIMenuButton* ToggleRow(engine::Scene& scene, GameObject* parent, con
 
 GameObject* ChoiceRow(engine::Scene& scene, GameObject* parent, const std::string& group, const std::string& caption,
                       const std::vector<Choice>& choices) {
+  // The caption above the choices, as many lines as it takes in a narrow popup.
   GameObject* block = Element(scene, parent, group + "Row");
-  Preferred(block, -1.0f, 96.0f);
-  engine::Text* title = TextIn(scene, block, "txt", caption, 22.0f, TextAnchor::UpperLeft, colors::kMuted);
-  RectTransform::Of(title->gameObject())->SetOffsetMin({4, 0});
+  Column(block, 6.0f, {4, 0, 0, 0})->childAlignment = TextAnchor::UpperLeft;
+  Label(scene, block, "txt", caption, 22.0f, TextAnchor::UpperLeft, colors::kMuted);
   GameObject* row = Element(scene, block, group);
-  Fill(row, {0, 0}, {0, -32});
+  Preferred(row, -1.0f, 64.0f);
   auto* layout = row->AddComponent<engine::HorizontalLayoutGroup>();
   layout->spacing = 10.0f;
   auto* toggles = row->AddComponent<engine::ToggleGroup>();
@@ -248,8 +250,9 @@ GameObject* ChoiceRow(engine::Scene& scene, GameObject* parent, const std::strin
     GameObject* selector = Element(scene, go, "selector");
     Fill(selector);
     Box(selector, "menuEdge", colors::kGold, false);
+    // Two lines where the choice is narrow, and smaller where even that does not fit.
     engine::Text* label = TextIn(scene, go, "txt", c.caption, 24.0f, TextAnchor::MiddleCenter, colors::kInk);
-    label->wordWrap = false;
+    label->minFontSize = 16.0f;
     auto* toggle = go->AddComponent<engine::Toggle>();
     toggle->graphic = selector->GetComponent<engine::Image>();
     toggle->SetGroup(toggles);

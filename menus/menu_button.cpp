@@ -204,7 +204,8 @@ bool MenuButton::OnMessage(const Msg& msg) {
   // A switched-off tab button comes back when another tab button is tapped.
   if (!on && !Contains(key, name().c_str()) && Contains(key, "tabButton") && Contains(key, "Up")) SetOn(true);
   if (key == "BetIsPayed") {
-    if (!freeze && on) freeze = true;
+    // Also while a popup has it off: the round holds it until it is over.
+    freeze = true;
   } else if (key == "RoundFinished") {
     // Also while off: a button switched off by a popup during the round must
     // not come back frozen after it. A round still being played is not over.

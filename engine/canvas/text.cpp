@@ -13,6 +13,21 @@ Font* Text::ResolvedFont() const {
   return fallback.get();
 }
 
+namespace {
+
+// Whether a wrapped layout had to break a word that is wider than the line.
+bool BreaksAWord(const TextLayoutResult& layout, const std::string& text) {
+  for (size_t i = 1; i < layout.lineInfo.size(); ++i) {
+    const TextLayoutResult::Line& line = layout.lineInfo[i];
+    if (line.count == 0) continue;
+    const auto at = static_cast<size_t>(layout.glyphs[line.first].byteIndex);
+    if (at > 0 && at <= text.size() && text[at - 1] != ' ' && text[at - 1] != '\n') return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 TextLayoutSettings Text::Settings(float width) const {
   TextLayoutSettings s;
   s.fontSize = fontSize;
@@ -28,12 +43,15 @@ TextLayoutSettings Text::Settings(float width) const {
 void Text::Layout() const {
   const RectTransform* rt = RectTransform::Of(gameObject());
   const float width = rt ? rt->rect().width : 0.0f;
+  const float height = rt ? rt->rect().height : 0.0f;
   const TextLayoutSettings settings = Settings(width);
   Font* f = ResolvedFont();
-  if (laidOut_ && settings == key_ && f == keyFont_ && keyText_ == text) return;
+  const bool fits = minFontSize > 0.0f;
+  if (laidOut_ && settings == key_ && f == keyFont_ && keyText_ == text && (!fits || height == keyHeight_)) return;
   key_ = settings;
   keyFont_ = f;
   keyText_ = text;
+  keyHeight_ = height;
   laidOut_ = true;
   ++layoutVersion_;
   if (!f) {
@@ -41,6 +59,16 @@ void Text::Layout() const {
     return;
   }
   LayoutCanvasText(*f, keyText_, key_, layout_);
+  if (!fits || width <= 0.0f) return;
+  // Only when the text or its rectangle changed, a step of a unit at a time.
+  constexpr float kSlack = 0.5f;
+  TextLayoutSettings smaller = key_;
+  while (smaller.fontSize > minFontSize &&
+         (layout_.width > width + kSlack || (height > 0.0f && layout_.height > height + kSlack) ||
+          (smaller.wrap && BreaksAWord(layout_, keyText_)))) {
+    smaller.fontSize = std::max(minFontSize, smaller.fontSize - 1.0f);
+    LayoutCanvasText(*f, keyText_, smaller, layout_);
+  }
 }
 
 glm::vec2 Text::Origin(const Rect& r) const {
@@ -59,9 +87,12 @@ Rect Text::textBounds() const {
   float x0 = 0.0f, x1 = 0.0f;
   bool any = false;
   for (const auto& l : layout_.lineInfo) {
-    if (l.count == 0) continue;
+    // A wrapped line's closing blank is not drawn.
+    size_t count = l.count;
+    while (count > 1 && layout_.glyphs[l.first + count - 1].codepoint == ' ') --count;
+    if (count == 0) continue;
     const LaidGlyph& first = layout_.glyphs[l.first];
-    const LaidGlyph& last = layout_.glyphs[l.first + l.count - 1];
+    const LaidGlyph& last = layout_.glyphs[l.first + count - 1];
     const float right = last.x + ResolvedFont()->Advance(last.style, last.codepoint) * last.size;
     x0 = any ? std::min(x0, first.x) : first.x;
     x1 = any ? std::max(x1, right) : right;

@@ -25,6 +25,10 @@ class Text : public Graphic {
   bool wordWrap = true;
   bool richText = true;
   float lineSpacing = 0.0f;  // added between lines, in ems
+  // Above 0: a text too wide or too tall for its rectangle (a long word in a
+  // narrow button) is drawn smaller, down to this size, until it fits. The
+  // preferred sizes stay those of `fontSize`.
+  float minFontSize = 0.0f;
 
   Text() { raycastTarget = false; }
 
@@ -62,6 +66,7 @@ class Text : public Graphic {
   mutable TextLayoutSettings key_{};
   mutable std::string keyText_;
   mutable Font* keyFont_ = nullptr;
+  mutable float keyHeight_ = 0.0f;  // the rectangle's height the fit was made for
   mutable bool laidOut_ = false;
   mutable uint64_t layoutVersion_ = 0;
   mutable TextLayoutResult layout_;

@@ -177,3 +177,55 @@ TEST_F(CanvasGeometryTest, WrappedWordsStartEachLineAtTheLeftEdge) {
 }
 
 }  // namespace
+
+namespace {
+
+// A text allowed to shrink (minFontSize) ends inside its box: too wide, too
+// tall, or wrapped with a word wider than the line; it keeps its size where it
+// fits, stops at the smallest size, and its preferred width stays that of its
+// own size.
+TEST_F(CanvasGeometryTest, AShrinkingTextEndsInsideItsBox) {
+  struct Case {
+    const char* what;
+    const char* words;
+    glm::vec2 box;
+    bool wrap;
+    float minSize;
+    bool shrinks, inside;
+  };
+  const Case cases[] = {
+      {"fits", "Game", {200, 40}, false, 12, false, true},
+      {"too wide", "Chartboost", {90, 40}, false, 12, true, true},
+      {"a word wider than a line", "By window shape", {80, 70}, true, 12, true, true},
+      {"two lines that fit", "By window shape", {130, 70}, true, 12, false, true},
+      {"too tall", "one two three four five six", {120, 40}, true, 8, true, true},
+      {"stops at its smallest size", "Chartboost", {30, 40}, false, 20, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // The same text at its own size, beside it.
+    auto make = [&](float minSize) {
+      engine::GameObject* go = engine::canvas::Element(world.scene(), root, "txt", c.box);
+      auto* text = go->AddComponent<engine::Text>();
+      text->text = c.words;
+      text->fontSize = 24.0f;
+      text->wordWrap = c.wrap;
+      text->minFontSize = minSize;
+      text->ForceMeshUpdate();
+      return text;
+    };
+    const engine::Text* text = make(c.minSize);
+    const engine::Rect plain = make(0.0f)->textBounds();
+    const float wanted = make(0.0f)->preferredWidth();
+    const engine::Rect bounds = text->textBounds();
+    const engine::Rect own = engine::RectTransform::Of(text->gameObject())->rect();
+    const bool inside = bounds.width <= own.width + 0.5f && bounds.height <= own.height + 0.5f;
+    EXPECT_EQ(inside, c.inside) << bounds.width << "x" << bounds.height;
+    const bool shrunk = bounds.height < plain.height - 0.5f || bounds.width < plain.width - 0.5f;
+    EXPECT_EQ(shrunk, c.shrinks) << bounds.width << "x" << bounds.height << " at its size " << plain.width << "x"
+                                 << plain.height;
+    EXPECT_FLOAT_EQ(text->preferredWidth(), wanted);
+  }
+}
+
+}  // namespace

@@ -1,11 +1,15 @@
 // The whole game on the real content, driven only as a player drives it: keys,
 // clicks, drags and wheel turns at random places, on the wheel, at the table on
-// 1 to 100 hands at every speed, in the gamble and in every popup; window-shape
-// changes, minimising, and quits or kills followed by a start on the same
-// store. After every frame with no message in flight the bank is what the
-// books say (the start, minus every bet, plus every amount counted in, minus
-// every lost gamble); no popup, gamble or table stays stuck for more than a
-// few seconds of game time; every start shows the bank the last run stored.
+// 1 to 100 hands at every speed, in the gamble and in every popup (the coins
+// panel and the reward popup too); videos from the test network that complete,
+// are skipped, fail or never answer; the timed reward on a wall clock that runs
+// fast; window-shape changes, minimising, and quits or kills followed by a start
+// on the same store. After every frame with no message in flight the bank is
+// what the books say (the start, minus every bet, plus every amount counted in
+// (wins, rewards, coins added), minus every lost gamble, or the amount the coins
+// panel set); no popup, video, gamble or table stays stuck for more than a few
+// seconds of game time; every start shows the bank the last run stored plus
+// what its recorded round still owed.
 //
 // What the player does is a table of weighted actions (kActions); a new popup
 // or panel is one more row. The seed is printed with every failure; set
@@ -24,6 +28,8 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/selectable.h"
+#include "content/test_video_screen.h"
+#include "platform/test_ad_network.h"
 #include "menus/menu_manager.h"
 #include "table/card_manager.h"
 #include "table/card_set.h"
@@ -49,7 +55,12 @@ constexpr KeyCode kKeys[] = {
     KeyCode::D,         KeyCode::C,          KeyCode::UpArrow,   KeyCode::DownArrow,   KeyCode::LeftArrow,
     KeyCode::RightArrow, KeyCode::RightArrow, KeyCode::M,        KeyCode::S,           KeyCode::B,
     KeyCode::X,         KeyCode::Escape,     KeyCode::Tab,       KeyCode::F1,         KeyCode::O,
-    KeyCode::P,         KeyCode::Backspace,  KeyCode::Alpha0,    KeyCode::Alpha9,      KeyCode::Q};
+    KeyCode::P,         KeyCode::Backspace,  KeyCode::Alpha0,    KeyCode::Alpha9,      KeyCode::Q,
+    KeyCode::V,         KeyCode::V};
+
+// The wall clock runs this much faster than game time: the half-hour reward
+// comes every 45 seconds of play, the first one after 7.5.
+constexpr int kClockSpeed = 40;
 
 class GameSoak : public testing_support::RestartWorld {
  protected:
@@ -68,6 +79,8 @@ class GameSoak : public testing_support::RestartWorld {
   void Step(int frames) {
     for (int i = 0; i < frames && !HasFatalFailure(); ++i) {
       world().Frame();
+      clock_ += std::chrono::duration_cast<std::chrono::system_clock::duration>(
+          std::chrono::duration<double>(static_cast<double>(engine::Time::deltaTime) * kClockSpeed));
       books_.Follow(*spy);
       ASSERT_EQ(books_.doubleBets, 0) << "a second bet while the round's bet was unplayed\n" << Recent(200);
       if (brassmoor::PostMan::instance->activeMessages == 0) {
@@ -100,6 +113,14 @@ class GameSoak : public testing_support::RestartWorld {
   bool Gambling() const {
     const brassmoor::DoubleUpManager* gamble = brassmoor::DoubleUpManager::instance.get();
     return gamble && gamble->isOpen();
+  }
+  content::TestVideoScreen* Video() {
+    engine::GameObject* canvas = world().scene().Find("TestVideoCanvas");
+    return canvas ? canvas->GetComponent<content::TestVideoScreen>() : nullptr;
+  }
+  bool WatchingAVideo() {
+    content::TestVideoScreen* video = Video();
+    return video && video->showing();
   }
   bool AtTheWheel() const {
     const brassmoor::Game* game = brassmoor::Game::instance.get();
@@ -221,15 +242,18 @@ class GameSoak : public testing_support::RestartWorld {
       return false;
     };
     while (!moved() && !HasFatalFailure()) {
-      ASSERT_LT(engine::Time::time, until) << "stuck: popup " << (OpenPopup() ? OpenPopup()->name : "none")
+      ASSERT_LT(engine::Time::time, until) << "stuck: video " << WatchingAVideo() << ", popup "
+                                           << (OpenPopup() ? OpenPopup()->name : "none")
                                            << ", gamble " << Gambling() << ", wheel " << AtTheWheel() << ", table "
                                            << (brassmoor::CardManager::instance ? static_cast<int>(Table().gameState) : -1)
                                            << " " << TableState() << "\n" << Recent(400);
       KeyCode key = KeyCode::Space;
-      if (Gambling()) {
-        // A pick (1 to 4), a collect (C, Escape) or another double (Space).
+      if (WatchingAVideo()) {
+        key = KeyCode::Escape;  // the test video closes on Escape
+      } else if (Gambling()) {
+        // A pick (1 to 4), a collect (C, Escape), another double (Space) or the sure win (V).
         constexpr KeyCode kGamble[] = {KeyCode::Alpha1, KeyCode::Alpha2, KeyCode::Alpha3, KeyCode::Alpha4,
-                                       KeyCode::C,      KeyCode::Escape, KeyCode::Space};
+                                       KeyCode::C,      KeyCode::Escape, KeyCode::Space,  KeyCode::V};
         key = kGamble[Rand(static_cast<int>(std::size(kGamble)))];
       }
       else if (OpenPopup())
@@ -246,9 +270,8 @@ class GameSoak : public testing_support::RestartWorld {
   // A popup asked for by its button on the header bar (by its key or a click),
   // or by the button's message where the bar has no such button.
   void Popup() {
-    // Not the coins button: its panel is not built, and a click on it leaves
-    // the keyboard focus on it, so Space and Return press it instead of dealing.
-    static constexpr const char* kButtons[] = {"OptionsButton", "HelpButton", "QuitButton", "PaytableButton"};
+    static constexpr const char* kButtons[] = {"OptionsButton", "HelpButton", "QuitButton", "PaytableButton",
+                                               "UnlimitedCoinsButton"};
     const std::string button = kButtons[Rand(static_cast<int>(std::size(kButtons)))];
     testing_support::CanvasDriver canvas(world());
     if (!canvas.Tap(button)) {
@@ -256,6 +279,29 @@ class GameSoak : public testing_support::RestartWorld {
       Step(2);
     }
     Step(Rand(30));
+  }
+  // What the three networks do with the next videos: loads that answer after a
+  // while, fail or never answer; videos that play on the test screen, complete,
+  // report the close first, are skipped, fail to show or never answer.
+  void ScriptAds() {
+    using platform::AdScript;
+    constexpr AdScript::Load kLoads[] = {AdScript::Load::Succeed, AdScript::Load::Succeed, AdScript::Load::Fail,
+                                         AdScript::Load::NeverAnswer};
+    constexpr AdScript::Show kShows[] = {AdScript::Show::Watch,      AdScript::Show::Complete,
+                                         AdScript::Show::CloseFirst, AdScript::Show::Skip,
+                                         AdScript::Show::FailToShow, AdScript::Show::NeverAnswer};
+    for (const char* network : {"AdMob", "Vungle", "KorvoAds"}) {
+      AdScript script;
+      script.load = kLoads[Rand(static_cast<int>(std::size(kLoads)))];
+      script.loadDelay = 0.2f + 0.1f * static_cast<float>(Rand(30));
+      script.show = kShows[Rand(static_cast<int>(std::size(kShows)))];
+      script.videoSeconds = 0.5f + 0.5f * static_cast<float>(Rand(8));
+      platform::TestAdNetwork::Current().SetScript(network, "", script);
+    }
+  }
+  void Ads() {
+    ScriptAds();
+    Step(Rand(10));
   }
   // Quit or kill, and a new start on the same store in a random shape.
   void Restart() {
@@ -277,6 +323,7 @@ class GameSoak : public testing_support::RestartWorld {
     const int64_t stored = StoredBank(), owed = Owed();
     const Shape s = kShapes[Rand(static_cast<int>(std::size(kShapes)))];
     Boot(s.width, s.height);
+    ScriptAds();
     if (owed >= 0)
       ASSERT_EQ(Bank().score, stored + owed) << (kill ? "killed" : "quit") << ": the stored bank and what the round owed";
     else
@@ -292,11 +339,13 @@ class GameSoak : public testing_support::RestartWorld {
       {"in popup", 14, &GameSoak::InPopup}, {"reshape", 3, &GameSoak::Reshape},
       {"minimise", 2, &GameSoak::Minimise}, {"alive", 4, &GameSoak::ProveAlive},
       {"popup", 5, &GameSoak::Popup},       {"restart", 2, &GameSoak::Restart},
+      {"ads", 2, &GameSoak::Ads},
   };
 
   std::mt19937 rng_;
   testing_support::Books books_;
   int restarts_ = 0, alive_ = 0;
+  std::chrono::system_clock::time_point clock_{std::chrono::hours(500000)};
 };
 
 TEST_F(GameSoak, RandomPlayKeepsEveryCoinAndNeverSticks) {
@@ -310,12 +359,13 @@ TEST_F(GameSoak, RandomPlayKeepsEveryCoinAndNeverSticks) {
   SCOPED_TRACE("seed " + std::to_string(seed) + " (BRASSMOOR_SOAK_SEED)");
   rng_.seed(seed);
   // Data reseeds the card generator from the wall clock after every counted
-  // win: a fixed clock keeps a seed's run the same.
-  engine::Time::SetWallClock([] { return std::chrono::system_clock::time_point(std::chrono::hours(500000)); });
+  // win: a clock driven by game time keeps a seed's run the same.
+  wallClock = [this] { return clock_; };
   int total = 0;
   for (const Action& a : kActions) total += a.weight;
 
   Boot();
+  ScriptAds();
   books_.Open(Bank().score, *spy);
   for (int step = 0; step < 2500 && !HasFatalFailure(); ++step) {
     // A bank running low is topped up, and the books with it.
@@ -335,6 +385,8 @@ TEST_F(GameSoak, RandomPlayKeepsEveryCoinAndNeverSticks) {
   EXPECT_GT(alive_, 40);
   EXPECT_GT(books_.bets, 0);
   EXPECT_GT(books_.wins, 0);
+  EXPECT_GT(books_.rewards, 0) << "no timed reward, video reward or added coins";
+  EXPECT_GT(books_.sets, 0) << "the coins panel never set the bank";
 }
 
 }  // namespace

@@ -91,6 +91,23 @@ TEST_F(MenuButtonTest, RoundsFreezeAndFreeItEvenWhenAPopupSwitchedItOff) {
   EXPECT_TRUE(spy->Heard("HelpButtonUp"));
 }
 
+// A round dealt while a popup is up (the reward popup arriving with the deal):
+// once the popup has gone, the round still holds the button (the table's back
+// button would leave a round being drawn).
+TEST_F(MenuButtonTest, ARoundPaidUnderAPopupFreezesItToo) {
+  Send("NewPopupWindow");
+  Send("BetIsPayed");
+  Send("PopupWindowClosed");
+  EXPECT_TRUE(button->on);
+  EXPECT_TRUE(button->freeze);
+  spy->Clear();
+  Tap(button);
+  EXPECT_FALSE(spy->Heard("HelpButtonUp"));
+  Send("RoundFinished");
+  Tap(button);
+  EXPECT_TRUE(spy->Heard("HelpButtonUp"));
+}
+
 TEST_F(MenuButtonTest, AWonDoubleUpFreezesItInEitherPayloadField) {
   Send("DoubleUpFinished", -1);
   Send("DoubleUpFinished", 0);

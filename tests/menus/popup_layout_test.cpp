@@ -92,14 +92,6 @@ class PopupLayout : public table_test::TableWorld, public ::testing::WithParamIn
                                bounds.height * sy};
       const engine::RectTransform* parent =
           text->transform().parent() ? engine::RectTransform::Of(text->transform().parent()->gameObject()) : nullptr;
-      // Known: in a window narrower than 1024 pixels the choice buttons of the
-      // options' "Table" and "Privacy" pages are narrower than their captions
-      // (the captions run into each other); left to the options layout.
-      const bool known = engine::Screen::width() < 1024 &&
-                         (what == "OptionsMenu / Table" || what == "OptionsMenu / Privacy") &&
-                         text->transform().parent() && text->transform().parent()->parent() &&
-                         text->transform().parent()->parent()->name() != "Content";
-      if (known) continue;
       EXPECT_TRUE(Inside(drawn, world, 3.0f) || (parent && Inside(drawn, parent->worldRect(), 3.0f)))
           << "\"" << text->text.substr(0, 40) << "\" " << Where(drawn) << " outside its box " << Where(world);
       if (!Clipped(text->gameObject())) {

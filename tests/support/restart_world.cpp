@@ -32,6 +32,11 @@ void Books::Follow(const MsgSpy& spy) {
       wins += m.info_long;
     } else if (m.type == "RoundFinished") {
       paidUnplayed_ = false;
+    } else if (m.type == "FreeGambleCoins") {
+      rewards += m.info_long != 0 ? m.info_long : m.info_int;
+    } else if (m.type == "SetGambleCoins") {
+      expected_ = m.info_long != 0 ? m.info_long : m.info_int;
+      ++sets;
     } else if (m.type == "DoubleUpFinished" && (m.info_long != 0 ? m.info_long : m.info_int) == 0) {
       expected_ -= lastStake_;
       gambleLosses += lastStake_;
@@ -61,6 +66,7 @@ bool RestartWorld::RunUntil(const std::function<bool()>& done, int maxFrames) {
 void RestartWorld::Boot(int width, int height) {
   world_.reset();
   world_ = std::make_unique<TestWorld>();
+  if (wallClock) engine::Time::SetWallClock(wallClock);
   store_ = std::make_shared<FlushedStore>();
   for (const auto& [key, value] : disk) store_->SetString(key, value);
   store_->flushed = disk;

@@ -19,6 +19,7 @@
 #include "core/data.h"
 #include "core/post_man.h"
 #include "engine/app/screen.h"
+#include "engine/app/time.h"
 #include "engine/storage/settings_store.h"
 #include "presentation/game_selector.h"
 #include "table/card_manager.h"
@@ -37,8 +38,9 @@ class FlushedStore : public engine::MemorySettingsStore {
 };
 
 // The bank as the booked messages say it must be: the start, minus every bet
-// paid ("PayBet"), plus every amount counted into the bank ("AddToBank"), minus
-// the stake of every lost gamble ("DoubleUpFinished" with 0).
+// paid ("PayBet"), plus every amount counted into the bank ("AddToBank": wins,
+// won gambles, rewards and coins added), minus the stake of every lost gamble
+// ("DoubleUpFinished" with 0); the coins panel's "SetGambleCoins" sets it.
 class Books {
  public:
   void Open(int64_t bank, const MsgSpy& spy);
@@ -49,6 +51,8 @@ class Books {
   int64_t expected() const { return expected_; }
   int doubleBets = 0;
   int64_t bets = 0, wins = 0, gambleLosses = 0;
+  int64_t rewards = 0;  // of the counted amounts, those given outside a round ("FreeGambleCoins")
+  int sets = 0;         // the bank set by the coins panel
 
  private:
   int64_t expected_ = 0;
@@ -89,6 +93,9 @@ class RestartWorld : public ::testing::Test {
   std::string Recent(size_t count = 30) const;
 
   std::map<std::string, std::string> disk;  // the store's file between runs
+  // The wall clock of every run (a new world starts on the system clock): Data
+  // seeds the cards from it, so a fixed one keeps a random run repeatable.
+  engine::Time::WallClock wallClock;
   MsgSpy* spy = nullptr;
 
  private:
