@@ -37,11 +37,12 @@ SDL_Texture* PrescaledCopies::Get(SDL_Texture* texture, uint64_t version, const 
   const Key key{texture, version, source.x, source.y, source.w, source.h, w, h, rgba};
   auto [it, added] = entries_.try_emplace(key);
   Entry& e = it->second;
-  const bool askedLastFrame = !added && e.frame + 1 >= frame_;
+  if (added || e.frame + 1 < frame_) e.held = 0;  // new, or not drawn in the frame before
+  if (e.frame != frame_) ++e.held;
   e.frame = frame_;
   if (e.copy) return e.copy;
   const long size = static_cast<long>(w) * h;
-  if (size < kMinPixels && !askedLastFrame) return nullptr;
+  if (size < kMinPixels && e.held < kSmallHoldFrames) return nullptr;
   if (pixels_ + size > kMaxPixels) return nullptr;
   e.copy = Make(texture, source, w, h, color);
   if (!e.copy) return nullptr;

@@ -44,6 +44,11 @@ class PrescaledCopies {
   // How many pixels the kept copies hold.
   long pixels() const { return pixels_; }
 
+  // Frames running a small piece is drawn at the same size and tint before it
+  // is copied: more than a stepped blink or pulse holds one step (a few
+  // steps a second at 30 frames), so a piece that changes in steps is drawn
+  // by SDL throughout and its frames stay partial.
+  static constexpr int kSmallHoldFrames = 5;
   // Pieces at least this large on screen are copied on their first draw.
   static constexpr long kMinPixels = 128 * 128;
   // At most this many pixels kept (a few screens' worth).
@@ -63,6 +68,7 @@ class PrescaledCopies {
   struct Entry {
     SDL_Texture* copy = nullptr;  // null: only asked for so far
     uint64_t frame = 0;           // the last frame that asked for it
+    int held = 0;                 // frames running it was asked for
   };
   SDL_Texture* Make(SDL_Texture* texture, const SDL_Rect& source, int w, int h, SDL_Color color);
 

@@ -70,6 +70,11 @@ class PrescaledCopiesTest : public ::testing::Test {
     return pixels;
   }
 
+  // The frames a small piece is drawn by SDL before it is copied.
+  void HoldStill() {
+    for (int i = 1; i < engine::PrescaledCopies::kSmallHoldFrames; ++i) Shot(true);
+  }
+
   testing_support::TestWorld world;
   std::shared_ptr<engine::Texture> texture;
   std::shared_ptr<engine::Sprite> sprite;
@@ -130,8 +135,10 @@ TEST_F(PrescaledCopiesTest, SmallSpritesAreCopiedOnceTheyHoldStill) {
   engine::SpriteRenderer* card = Add({-2.0f, 1.0f, 0}, {2.3f, 3.1f}, Color::White());
   Add({3.0f, -1.0f, 0}, {1.7f, 2.2f}, {0.6f, 0.6f, 0.6f, 1.0f});  // a dimmed one
   const std::vector<uint32_t> plain = Shot(false);
-  EXPECT_EQ(Shot(true), plain);
-  EXPECT_EQ(copies().pixels(), 0);  // drawn by SDL on the first frame
+  for (int i = 1; i < engine::PrescaledCopies::kSmallHoldFrames; ++i) {
+    EXPECT_EQ(Shot(true), plain);
+    EXPECT_EQ(copies().pixels(), 0);  // drawn by SDL while it has not held still long
+  }
   EXPECT_LE(MaxDifference(Shot(true), plain), 2);
   const long kept = copies().pixels();
   EXPECT_GT(kept, 0);
@@ -159,7 +166,7 @@ TEST_F(PrescaledCopiesTest, PieceOfASheetKeepsToItsRectangle) {
     engine::SpriteRenderer* face = Add({-2.0f, 0.0f, 0}, {1.0f, 1.0f}, tint);
     face->sprite = engine::Sprite::Create(sheet, {10, 10, 20, 30}, {0.5f, 0.5f}, 11.0f);
     const std::vector<uint32_t> plain = Shot(false);
-    Shot(true);
+    HoldStill();
     EXPECT_LE(MaxDifference(Shot(true), plain), 2);
     EXPECT_GT(copies().pixels(), 0);
     face->gameObject().SetActive(false);
@@ -173,7 +180,7 @@ TEST_F(PrescaledCopiesTest, SlicedBoxesAreCopiedPieceByPiece) {
   box->drawMode = engine::SpriteDrawMode::Sliced;
   box->size = {7.3f, 4.6f};
   const std::vector<uint32_t> plain = Shot(false);
-  Shot(true);
+  HoldStill();
   EXPECT_LE(MaxDifference(Shot(true), plain), 2);
   EXPECT_GT(copies().pixels(), 0);
   EXPECT_LE(MaxDifference(Shot(true), plain), 2);
