@@ -65,7 +65,9 @@ void HudSwitch::Show() {
   using State = brassmoor::Game::GameState;
   const brassmoor::Game* game = brassmoor::Game::instance.get();
   const State state = game ? game->gameState : State::NOTHING;
-  const bool atTable = state == State::GAME || state == State::DOUBLEUP;
+  // The gamble covers the table, and the table's buttons take nothing while it
+  // is up: their bar would stand over it looking live, so it goes with the table.
+  const bool atTable = state == State::GAME;
   if (engine::GameObject* bar = selectorBar.get(); bar && bar->activeSelf() != (state == State::MENU))
     bar->SetActive(state == State::MENU);
   if (engine::GameObject* bar = tableBar.get(); bar && bar->activeSelf() != atTable) bar->SetActive(atTable);
