@@ -32,6 +32,7 @@
 #include "platform/test_ad_network.h"
 #include "menus/menu_manager.h"
 #include "table/card_manager.h"
+#include "table/bet_manager.h"
 #include "table/card_set.h"
 #include "table/double_up_manager.h"
 #include "tests/support/canvas_driver.h"
@@ -133,7 +134,14 @@ class GameSoak : public testing_support::RestartWorld {
     brassmoor::CardSet* h = t->cardSet_inAuswertung.get();
     return "speed " + std::to_string(t->drawSpeed()) + " hands " + std::to_string(t->hands) + " counter " +
            std::to_string(t->auswertCounter) + " hand " + (h ? h->name() + " boxed " + std::to_string(h->isBoxed) +
-           " step " + std::to_string(h->showWin_turnCounter) + " t " + std::to_string(h->showWin_turnTime) : "none");
+           " step " + std::to_string(h->showWin_turnCounter) + " t " + std::to_string(h->showWin_turnTime) : "none") +
+           Bet();
+  }
+  static std::string Bet() {
+    const brassmoor::BetManager* b = brassmoor::BetManager::instance.get();
+    if (!b) return ", no bet";
+    return ", bet paid " + std::to_string(b->betIsPayed) + " counting " + std::to_string(b->doubleUpCounting) +
+           " table ready " + std::to_string(b->tableReady) + " takes bets " + std::to_string(b->TakesBets());
   }
 
   KeyCode RandomKey() { return kKeys[Rand(static_cast<int>(std::size(kKeys)))]; }
@@ -349,11 +357,6 @@ class GameSoak : public testing_support::RestartWorld {
 };
 
 TEST_F(GameSoak, RandomPlayKeepsEveryCoinAndNeverSticks) {
-  // Open: a popup that comes or goes while the table is away (asked for as the
-  // player leaves, or up while a new table is built) leaves the table's keys
-  // resting or working under it; leaving as the double-up opens leaves a table
-  // that takes no bet. Skipped until those are mended.
-  GTEST_SKIP() << "the table's keys lose track of a popup that comes or goes while the table is away";
   const char* given = std::getenv("BRASSMOOR_SOAK_SEED");
   const unsigned seed = given ? static_cast<unsigned>(std::strtoul(given, nullptr, 10)) : 20261228u;
   SCOPED_TRACE("seed " + std::to_string(seed) + " (BRASSMOOR_SOAK_SEED)");
