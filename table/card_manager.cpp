@@ -479,7 +479,7 @@ bool CardManager::OnMessage(const Msg& msg) {
   } else if (key == "NewPopupWindow") {
     SetFreeze(true);
   } else if (key == "PopupWindowClosed") {
-    SetFreeze(false);
+    SetFreeze(PostMan::PopupUp());  // another may still be up
   } else if (key == "ExitGame") {
     seated_ = false;
     SaveData();

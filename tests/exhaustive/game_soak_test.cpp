@@ -16,6 +16,7 @@
 // BRASSMOOR_SOAK_SEED to run another one.
 #include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "core/data.h"
 #include "core/game.h"
 #include "core/post_man.h"
+#include "engine/app/application.h"
 #include "engine/app/screen.h"
 #include "engine/app/time.h"
 #include "engine/canvas/canvas.h"
@@ -78,7 +80,10 @@ class GameSoak : public testing_support::RestartWorld {
 
   // Frames with the check of every step.
   void Step(int frames) {
-    for (int i = 0; i < frames && !HasFatalFailure(); ++i) {
+    // The window's loop ends with the frame in which the game asked to quit:
+    // no frame runs after it (the soak once played on past the quit question's
+    // Quit, and then found the round it dealt meanwhile left open by the quit).
+    for (int i = 0; i < frames && !HasFatalFailure() && !engine::Application::quitRequested(); ++i) {
       world().Frame();
       clock_ += std::chrono::duration_cast<std::chrono::system_clock::duration>(
           std::chrono::duration<double>(static_cast<double>(engine::Time::deltaTime) * kClockSpeed));
@@ -249,7 +254,7 @@ class GameSoak : public testing_support::RestartWorld {
       }
       return false;
     };
-    while (!moved() && !HasFatalFailure()) {
+    while (!moved() && !HasFatalFailure() && !engine::Application::quitRequested()) {
       ASSERT_LT(engine::Time::time, until) << "stuck: video " << WatchingAVideo() << ", popup "
                                            << (OpenPopup() ? OpenPopup()->name : "none")
                                            << ", gamble " << Gambling() << ", wheel " << AtTheWheel() << ", table "
@@ -288,6 +293,27 @@ class GameSoak : public testing_support::RestartWorld {
     }
     Step(Rand(30));
   }
+  // The coins panel asked for, an amount chosen by the arrows, and the bank
+  // set or added to by its buttons or their keys, or the panel closed. (Random
+  // taps alone left whole seeds without a single set of the bank.)
+  void CoinsPanel() {
+    testing_support::CanvasDriver canvas(world());
+    if (!canvas.Tap("UnlimitedCoinsButton")) {
+      brassmoor::PostMan::instance->SendMessage("UnlimitedCoinsButtonUp");
+      Step(2);
+    }
+    Step(Rand(40));
+    engine::GameObject* popup = OpenPopup();
+    if (!popup || popup->name != "UnlimitedCoinsMenu") return;
+    for (int i = 0, n = Rand(5); i < n; ++i) Tap(Rand(2) ? KeyCode::LeftArrow : KeyCode::RightArrow);
+    static constexpr const char* kButtons[] = {"SetButton", "AddButton", "SetButton", "AddButton", "MenuCloseButton"};
+    constexpr KeyCode kButtonKeys[] = {KeyCode::S, KeyCode::Return, KeyCode::Escape};
+    if (Rand(2))
+      canvas.Tap(kButtons[Rand(static_cast<int>(std::size(kButtons)))]);
+    else
+      Tap(kButtonKeys[Rand(static_cast<int>(std::size(kButtonKeys)))]);
+    Step(Rand(20));
+  }
   // What the three networks do with the next videos: loads that answer after a
   // while, fail or never answer; videos that play on the test screen, complete,
   // report the close first, are skipped, fail to show or never answer.
@@ -317,6 +343,7 @@ class GameSoak : public testing_support::RestartWorld {
     Restart(Rand(2));
   }
   void Restart(bool kill) {
+    const std::string before = Recent(150);
     if (kill) {
       Kill();
     } else {
@@ -328,14 +355,19 @@ class GameSoak : public testing_support::RestartWorld {
       ASSERT_EQ(StoredBank(), Bank().score) << "a quit saves the bank it shows";
       Kill();
     }
-    const int64_t stored = StoredBank(), owed = Owed();
+    // A lost gamble's record owes less than nothing; only dealt cards leave
+    // the amount open (this read a lost gamble's -stake as dealt cards).
+    const int64_t stored = StoredBank();
+    const std::optional<int64_t> owed = Owed();
+    const std::string record = File().count("roundInProgress") ? File().at("roundInProgress") : "none";
     const Shape s = kShapes[Rand(static_cast<int>(std::size(kShapes)))];
     Boot(s.width, s.height);
     ScriptAds();
-    if (owed >= 0)
-      ASSERT_EQ(Bank().score, stored + owed) << (kill ? "killed" : "quit") << ": the stored bank and what the round owed";
+    const std::string how = std::string(kill ? "killed" : "quit") + ", record " + record + "\nbefore: " + before;
+    if (owed)
+      ASSERT_EQ(Bank().score, stored + *owed) << "the stored bank and what the round owed; " << how;
     else
-      ASSERT_GE(Bank().score, stored) << "a dealt round is drawn at the start";
+      ASSERT_GE(Bank().score, stored) << "a dealt round is drawn at the start; " << how;
     books_.Open(Bank().score, *spy);
     ++restarts_;
   }
@@ -347,7 +379,7 @@ class GameSoak : public testing_support::RestartWorld {
       {"in popup", 14, &GameSoak::InPopup}, {"reshape", 3, &GameSoak::Reshape},
       {"minimise", 2, &GameSoak::Minimise}, {"alive", 4, &GameSoak::ProveAlive},
       {"popup", 5, &GameSoak::Popup},       {"restart", 2, &GameSoak::Restart},
-      {"ads", 2, &GameSoak::Ads},
+      {"ads", 2, &GameSoak::Ads},           {"coins panel", 2, &GameSoak::CoinsPanel},
   };
 
   std::mt19937 rng_;
