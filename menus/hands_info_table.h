@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/pay_table.h"
 #include "core/msg_receiver.h"
 #include "engine/scene/geometry.h"
 #include "engine/scene/ref.h"
@@ -62,6 +63,17 @@ class HelpMenuLogo : public MsgReceiver {
  public:
   void Awake() override;
   bool OnMessage(const Msg& msg) override;
+};
+
+// A help popup's button as the scene sets it up: the pay-table view it belongs
+// to and a flag, both set in the scene. It answers no message; the button's
+// taps are the menu button's own.
+class HelpButton : public MsgReceiver {
+ public:
+  engine::Ref<PayTable> paytable;
+  bool flag = false;
+
+  bool OnMessage(const Msg& /*msg*/) override { return false; }
 };
 
 }  // namespace brassmoor
