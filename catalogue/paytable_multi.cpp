@@ -137,20 +137,22 @@ void PaytableMulti::SetTableSize() {
   engine::GameObject* box = container.get();
   if (box) box->transform().localScale.y = s;
 
+  tableSizeYScaled = s * tableSizeY;
+  const float k = TableAnchors::IsPortrait() ? 1.1f : 1.05f;
+  const glm::vec2 boardSize{k * first->GetWidth(), tableSizeYScaled * 1.05f};
+  if (box) {
+    // The boards stand on the bottom marker: room left over stays above them,
+    // under the reward countdown and the button bar at the screen's sides.
+    glm::vec3 p = box->transform().position();
+    p.y = headerY - centerSizeY + boardSize.y / 2.0f;
+    box->transform().SetPosition(p);
+  }
+  // The grid's left border beside the lowest cell of the left column, where the box stands now.
   if (engine::GameObject* border = game->leftBorderMarker.get())
     if (PayTableField* lowest = Field(breakPoint - 1)) {
       const glm::vec3 at = lowest->transform().position();
       border->transform().SetPosition({at.x + 0.125f + lowest->GetWidth() / 2.0f, at.y, at.z});
     }
-
-  tableSizeYScaled = s * tableSizeY;
-  if (box) {
-    glm::vec3 p = box->transform().position();
-    p.y = headerY - centerSizeY / 2.0f;
-    box->transform().SetPosition(p);
-  }
-  const float k = TableAnchors::IsPortrait() ? 1.1f : 1.05f;
-  const glm::vec2 boardSize{k * first->GetWidth(), tableSizeYScaled * 1.05f};
   if (engine::GameObject* side = leftSide.get())
     if (engine::GameObject* board = boardLeft.get()) board->transform().SetPosition(side->transform().position());
   if (engine::GameObject* side = rightSide.get())

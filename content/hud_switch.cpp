@@ -5,6 +5,7 @@
 #include "core/data.h"
 #include "core/game.h"
 #include "core/helpers.h"
+#include "engine/canvas/layout_group.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
@@ -71,7 +72,14 @@ void HudSwitch::Show() {
   const bool portrait = brassmoor::Helpers::IsPortrait();
   if (!portrait || state != State::MENU || !PutOnBand(selectorBar.get()))
     Put(selectorBar.get(), portrait ? selectorPortrait : selectorLandscape);
-  Put(tableBar.get(), portrait ? tablePortrait : tableLandscape);
+  // In portrait the table's bar is a row on the header's band, like the wheel's:
+  // a column there stands over the game's name row and the pay table.
+  engine::GameObject* table = tableBar.get();
+  const bool onBand = portrait && atTable;
+  if (engine::LayoutGroup* group = table ? table->GetComponent<engine::LayoutGroup>() : nullptr;
+      group && group->vertical == onBand)
+    group->vertical = !onBand;
+  if (!onBand || !PutOnBand(table)) Put(table, portrait ? tablePortrait : tableLandscape);
 }
 
 }  // namespace content

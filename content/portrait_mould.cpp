@@ -24,7 +24,7 @@ StageLayout PortraitLayout() {
   l.coinsButtonPos = {3.95f, -1.75f};  // no room beside the bank
   l.rewardPos = {7.2f, -1.75f};  // under the bank, right of the wheel's title
   l.rewardRightAligned = true;
-  // Under the countdown, the full width: the bar row of the wheel screen.
+  // Under the countdown, the full width: the bar row of the wheel screen and the table.
   l.hudBarPos = {0.0f, -3.0f};
   l.hudBarSize = {14.4f, 1.2f};
   l.selectorPos = {0.0f, -1.1f, 0.0f};
@@ -43,10 +43,13 @@ StageLayout PortraitLayout() {
   l.hintY = -9.55f;
   l.hintEm = 0.46f;  // the narrow window shows fewer pixels a unit
   l.hintText = "Drag, scroll or \u2191 \u2193 to turn   \u2022   Click or Return to play";
-  l.logoPos = {0.0f, 7.15f};
-  l.headerMarker = {0.0f, 6.3f};  // clear of the booster row when the view is at its widest
+  // The table starts under the bar's band: the name row, then the pay table.
+  l.logoPos = {0.0f, 4.75f};
+  l.headerMarker = {0.0f, 3.9f};  // clear of the booster row when the view is at its widest
   l.leftBorderMarker = {-7.2f, 0.0f};
-  l.paytableMarker = {0.0f, 1.5f};
+  // y: the many-hands cells' bottom in the wider tall windows, above the player's hand;
+  // it moves down with the header so the cells keep their height.
+  l.paytableMarker = {0.0f, -0.9f};
   l.slotsPos = {0.0f, -0.5f};
   l.slotSpacing = 2.8f;
   l.winPos = {3.95f, -9.0f};

@@ -134,6 +134,19 @@ void CardManager::InitGame() {
 
 void CardManager::SetCardDeck() {
   deck = card_codes::BuildDeck(RawData::GetCardSet(CurrentGameName()));
+  SetMinNumber();
+}
+
+const std::vector<std::string>& CardManager::GetCardDeck() {
+  if (deck.empty()) {
+    engine::Log::Warning(name() + " WARNING... cardDECK is NULL...............!!!!");
+    SetCardDeck();
+  }
+  return deck.cardDeck;
+}
+
+void CardManager::SetMinNumber() {
+  deck.minNumber = card_codes::MinNumber(deck.cardNumbers);
   minNumber = deck.minNumber;
 }
 

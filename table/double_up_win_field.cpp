@@ -1,5 +1,7 @@
 #include "table/double_up_win_field.h"
 
+#include <cmath>
+
 #include "core/data.h"
 #include "core/easing.h"
 #include "core/helpers.h"
@@ -129,8 +131,18 @@ void DoubleUpWinField::UpdateWinField(int doubleCounter, bool lose, bool finishe
   }
 }
 
+int DoubleUpWinField::BlinkStep() {
+  return static_cast<int>(std::floor(engine::Time::time * kBlinkStepsPerSecond));
+}
+
 void DoubleUpWinField::Update() {
   const float dt = engine::Time::deltaTime;
+  // The blink and the pulse go on for as long as the player waits: they show a
+  // new step a few times a second, all fields in the same frame, so the
+  // screen is not drawn again at the frame rate for them.
+  const int step = BlinkStep();
+  const bool showStep = step != shownStep_;
+  shownStep_ = step;
   if (isBlinking) {
     fadeTime += dt;
     float t = maxFadeTime > 0.0f ? fadeTime / maxFadeTime : 1.0f;
@@ -143,7 +155,8 @@ void DoubleUpWinField::Update() {
       } else {
         b = Easing::InOutQuadratic(fadeIn ? t : 1.0f - t);
       }
-      if (const DoubleUpManager* c = Colors()) {
+      const DoubleUpManager* c = showStep ? Colors() : nullptr;
+      if (c) {
         if (gameState == NEXT_DOUBLEUP)
           SetColors(engine::Color::Lerp(c->wfcBg_nextDoubleUp, c->wfcBg_win, b),
                     engine::Color::Lerp(c->wfcBorder_nextDoubleUp, c->wfcBorder_win, b),
@@ -174,7 +187,7 @@ void DoubleUpWinField::Update() {
       const float t = maxScaleTime > 0.0f ? scaleTime / maxScaleTime : 1.0f;
       a = Easing::InOutQuadratic(scaleIn ? t : 1.0f - t);
     }
-    transform().localScale = startScale + (1.25f * startScale - startScale) * a;
+    if (showStep) transform().localScale = startScale + (1.25f * startScale - startScale) * a;
   }
 }
 

@@ -58,11 +58,19 @@ class DoubleUpWinField : public engine::Component {
   // The amount the field shows.
   int64_t value() const { return value_; }
 
+  // How often a blinking or pulsing field changes on screen: smooth enough to
+  // read as a fade, and the screen is drawn a few times a second, not at the
+  // frame rate, while the player decides.
+  static constexpr float kBlinkStepsPerSecond = 8.0f;
+  // The step of the blink at the current frame time.
+  static int BlinkStep();
+
  private:
   void SetColors(const engine::Color& bg, const engine::Color& frame, const engine::Color& text);
   DoubleUpManager* Colors() const;
   int64_t value_ = 0;
   float numberStartScaleX_ = 1.0f;
+  int shownStep_ = -1;
 };
 
 }  // namespace brassmoor

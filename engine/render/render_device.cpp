@@ -61,13 +61,37 @@ bool DrawCommands::SameAs(const DrawCommands& other) const {
          (indices.empty() || std::memcmp(indices.data(), other.indices.data(), indices.size() * sizeof(int)) == 0);
 }
 
-void DrawCommands::Execute(SDL_Renderer* renderer, SDL_Texture* screen, const SDL_Rect* clip) const {
+namespace {
+
+// The screen pixels a geometry command's vertices reach (viewport offset added).
+struct Extent {
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  void Take(const SDL_Vertex& v, int vx, int vy) {
+    x0 = std::min(x0, v.position.x + static_cast<float>(vx));
+    y0 = std::min(y0, v.position.y + static_cast<float>(vy));
+    x1 = std::max(x1, v.position.x + static_cast<float>(vx));
+    y1 = std::max(y1, v.position.y + static_cast<float>(vy));
+  }
+  bool empty() const { return x1 < x0; }
+  bool Meets(const SDL_Rect& r) const {
+    return !empty() && x1 >= static_cast<float>(r.x) && x0 <= static_cast<float>(r.x + r.w) &&
+           y1 >= static_cast<float>(r.y) && y0 <= static_cast<float>(r.y + r.h);
+  }
+};
+
+}  // namespace
+
+void DrawCommands::Execute(SDL_Renderer* renderer, SDL_Texture* screen, const SDL_Rect* clip, bool pictures) const {
   bool onScreen = false;
   SDL_Rect viewport{0, 0, 0, 0};
   for (const Command& c : commands) {
+    // The pictures of cameras that draw into textures, when they are kept as
+    // they are: nothing for that target is handed over.
+    if (!pictures && !onScreen && c.kind != Command::Kind::Target) continue;
     switch (c.kind) {
       case Command::Kind::Target:
         onScreen = c.texture == nullptr;
+        if (!pictures && !onScreen) break;
         SDL_SetRenderTarget(renderer, onScreen ? screen : c.texture);
         viewport = {0, 0, 0, 0};
         SDL_RenderSetClipRect(renderer, onScreen ? clip : nullptr);
@@ -96,13 +120,22 @@ void DrawCommands::Execute(SDL_Renderer* renderer, SDL_Texture* screen, const SD
           SDL_RenderClear(renderer);
         }
         break;
-      case Command::Kind::Geometry:
+      case Command::Kind::Geometry: {
+        // Drawn only within the clip: what lies wholly outside it is not handed
+        // over at all (a GL driver would take every draw through its pipeline,
+        // and SDL's software renderer stretches a piece before it clips it).
+        if (onScreen && clip) {
+          Extent e;
+          for (int k = 0; k < c.vertexCount; ++k) e.Take(vertices[static_cast<size_t>(c.firstVertex + k)], viewport.x, viewport.y);
+          if (!e.Meets(*clip)) break;
+        }
         // Untextured geometry blends by the draw blend mode, which a fill left
         // at none: translucent colour quads would cover what lies below.
         if (!c.texture) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
         SDL_RenderGeometry(renderer, c.texture, vertices.data() + c.firstVertex, c.vertexCount,
                            indices.data() + c.firstIndex, c.indexCount);
         break;
+      }
     }
   }
 }
@@ -622,7 +655,10 @@ bool RenderDevice::RenderFrame(Scene& scene, bool onlyIfChanged) {
   const bool unchangedTextures = !invalidated_ && contentChanges_ == contentChangesShown_;
   const bool same = onlyIfChanged && unchangedTextures && composing_.SameAs(shown_);
   const long screenPixels = static_cast<long>(size.x) * size.y;
-  if (!same) frame_.drawnPixels = screenPixels;
+  if (!same) {
+    frame_.drawnPixels = screenPixels;
+    frame_.drawnArea = {0, 0, size.x, size.y};
+  }
   if (!same && !onlyIfChanged) {
     composing_.Execute(renderer_);
     keptValid_ = false;
@@ -631,11 +667,15 @@ bool RenderDevice::RenderFrame(Scene& scene, bool onlyIfChanged) {
     SDL_Rect area{0, 0, 0, 0};
     const bool partial = kept && keptValid_ && unchangedTextures && composing_.ChangedArea(shown_, area) &&
                          static_cast<long>(area.w) * area.h * 2 < screenPixels;
-    if (partial) frame_.drawnPixels = static_cast<long>(area.w) * area.h;
+    if (partial) {
+      frame_.drawnPixels = static_cast<long>(area.w) * area.h;
+      frame_.drawnArea = area;
+    }
     if (!kept) {
       composing_.Execute(renderer_);
     } else {
-      if (!partial || area.w > 0) composing_.Execute(renderer_, kept, partial ? &area : nullptr);
+      // A partial frame keeps the cameras' pictures: they are as they were.
+      if (!partial || area.w > 0) composing_.Execute(renderer_, kept, partial ? &area : nullptr, !partial);
       SDL_SetRenderTarget(renderer_, nullptr);
       SDL_RenderSetViewport(renderer_, nullptr);
       SDL_RenderSetClipRect(renderer_, nullptr);
@@ -660,7 +700,10 @@ SDL_Texture* RenderDevice::KeptScreen(glm::ivec2 size) {
   keptScreen_ = size.x > 0 && size.y > 0 ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                                              SDL_TEXTUREACCESS_TARGET, size.x, size.y)
                                          : nullptr;
-  if (keptScreen_) SDL_SetTextureBlendMode(keptScreen_, SDL_BLENDMODE_NONE);
+  if (keptScreen_) {
+    SDL_SetTextureBlendMode(keptScreen_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(keptScreen_, SDL_ScaleModeNearest);
+  }
   return keptScreen_;
 }
 

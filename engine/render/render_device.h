@@ -66,8 +66,10 @@ struct DrawCommands {
   bool SameAs(const DrawCommands& other) const;
   // Hands the commands to SDL; `screen` stands for the screen (null: the
   // screen itself). With `clip`, what goes to the screen is drawn only within
-  // that rectangle of it (its pixels, origin top left).
-  void Execute(SDL_Renderer* renderer, SDL_Texture* screen = nullptr, const SDL_Rect* clip = nullptr) const;
+  // that rectangle of it (its pixels, origin top left). Without `pictures`,
+  // what goes into cameras' textures is left out (they hold it already).
+  void Execute(SDL_Renderer* renderer, SDL_Texture* screen = nullptr, const SDL_Rect* clip = nullptr,
+               bool pictures = true) const;
   // The part of the screen that differs from `before` (in screen pixels, a
   // margin added): false when the two frames differ in more than where their
   // vertices lie and what colour they have on the screen (other commands, other
@@ -175,6 +177,7 @@ class RenderDevice {
     int triangles = 0;
     bool skipped = false;  // the same as the frame before: not handed to SDL
     long drawnPixels = 0;  // of the screen drawn: all of it, the changed part only, or none
+    SDL_Rect drawnArea{0, 0, 0, 0};  // where (screen pixels, origin top left)
   };
   const Stats& lastFrame() const { return lastFrame_; }
 

@@ -40,6 +40,24 @@ class FrameSkipTest : public ::testing::Test {
     return device->RenderFrameIfChanged(world.scene());
   }
 
+  // A screen full of small translucent tiles over the table's green, stretched
+  // (so drawn from kept stretches from their second frame on).
+  std::vector<engine::SpriteRenderer*> Tiles() {
+    camera->backgroundColor = engine::Color::FromBytes(12, 60, 36);
+    auto grain = std::make_shared<engine::Texture>(8, 8);
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 8; ++x) grain->SetPixel(x, y, {x / 7.0f, y / 7.0f, 0.5f, 0.4f + 0.6f * ((x + y) % 3) / 2.0f});
+    grain->Apply();
+    std::vector<engine::SpriteRenderer*> tiles;
+    for (int i = 0; i < 12; ++i) {
+      tiles.push_back(world.scene().CreateObject("tile" + std::to_string(i))->AddComponent<engine::SpriteRenderer>(
+          engine::Sprite::Create(grain, 3.0f)));
+      tiles.back()->transform().localPosition = {-6.0f + static_cast<float>(i % 4) * 4.0f,
+                                                 -4.0f + static_cast<float>(i / 4) * 4.0f, 0};
+    }
+    return tiles;
+  }
+
   testing_support::TestWorld world;
   engine::Camera* camera = nullptr;
   std::shared_ptr<engine::Texture> picture;
@@ -93,16 +111,7 @@ TEST_F(FrameSkipTest, AFrameAlwaysDrawsWhenAskedToWhateverItHolds) {
 // A small blinking sprite over a screen full of others, one moving: frames
 // drawn only where they changed show what a whole frame shows.
 TEST_F(FrameSkipTest, FramesDrawnWhereTheyChangedShowTheWholeFrame) {
-  camera->backgroundColor = engine::Color::FromBytes(12, 60, 36);
-  auto grain = std::make_shared<engine::Texture>(8, 8);
-  for (int y = 0; y < 8; ++y)
-    for (int x = 0; x < 8; ++x) grain->SetPixel(x, y, {x / 7.0f, y / 7.0f, 0.5f, 0.4f + 0.6f * ((x + y) % 3) / 2.0f});
-  grain->Apply();
-  for (int i = 0; i < 12; ++i) {
-    auto* tile = world.scene().CreateObject("tile" + std::to_string(i))->AddComponent<engine::SpriteRenderer>(
-        engine::Sprite::Create(grain, 3.0f));
-    tile->transform().localPosition = {-6.0f + static_cast<float>(i % 4) * 4.0f, -4.0f + static_cast<float>(i / 4) * 4.0f, 0};
-  }
+  Tiles();
   auto readScreen = [&] {
     engine::Rect all{0, 0, 160, 120};
     std::vector<uint32_t> pixels;

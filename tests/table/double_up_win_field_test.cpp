@@ -111,6 +111,25 @@ TEST_F(Ladder, TheFieldAtStakeBlinksBetweenWinAndOldWin) {
   EXPECT_EQ(Bg(3), manager->wfcBg_unselected);
 }
 
+// The blink goes on while the player decides: it shows a new colour a few times
+// a second, on both blinking fields in the same frames, so the screen is drawn
+// that often and not at the frame rate.
+TEST_F(Ladder, TheBlinkStepsAFewTimesASecondOnBothFieldsAtOnce) {
+  Open(1000);
+  int changes = 0;
+  engine::Color was[2] = {Bg(0), Bg(1)};
+  for (int frame = 0; frame < 60; ++frame) {  // 2 s
+    world.Frame();
+    const bool first = Bg(0) != was[0], second = Bg(1) != was[1];
+    EXPECT_EQ(first, second) << "frame " << frame;
+    changes += first || second;
+    was[0] = Bg(0);
+    was[1] = Bg(1);
+  }
+  EXPECT_GE(changes, static_cast<int>(DoubleUpWinField::kBlinkStepsPerSecond * 2.0f) - 2);
+  EXPECT_LE(changes, static_cast<int>(DoubleUpWinField::kBlinkStepsPerSecond * 2.0f) + 1);
+}
+
 TEST_F(Ladder, ALossFadesTheTopFieldFirst) {
   Open(1000);
   const engine::Color borderBefore = brassmoor::GetRendererColor(Field(0).border.get());

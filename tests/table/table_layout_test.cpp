@@ -1,13 +1,15 @@
 // The table as a player sees it: in every window shape, with one hand, ten and a
 // hundred, in the games with the longest pay tables, the header, the bank, the
-// buttons, the pay table and the hands stand whole on screen and clear of each
-// other.
+// reward countdown, the buttons (in tall windows the canvas's bar too), the pay
+// table and the hands stand whole on screen and clear of each other.
 #include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "catalogue/pay_table_field.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/text/text_mesh.h"
@@ -80,7 +82,7 @@ TEST_P(TableLayout, EverythingOnScreenAndNothingOverlaps) {
                                     "DealButton",    "HoldButton",    "SpeedButton",         "maxButton",
                                     "CoinDisplay",   "LineDisplay",   "BetDisplay",          "CoinAddButton",
                                     "LineSubButton", "keyHints",      "BoosterToggleButton", "coinMultiplier",
-                                    "masterCardSet", "gameLogo"};
+                                    "masterCardSet", "gameLogo",      "rewardCounter"};
   if (c.hands == 1) {
     names.push_back("paytableBoard");
   } else {
@@ -100,6 +102,21 @@ TEST_P(TableLayout, EverythingOnScreenAndNothingOverlaps) {
     EXPECT_LE(b.y1, c.h + 1.0f) << name << " cut at the top";
     boxes.emplace_back(name, b);
   }
+  // The canvas's button bar (help, options, coins), by its rectangle on screen:
+  // in tall windows a row on the header's band, in wide ones a column at the
+  // right; clear of everything either way.
+  {
+    engine::Canvas::ForceUpdateCanvases();
+    engine::GameObject* bar = world.scene().Find("tableButtons");
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->activeInHierarchy());
+    const engine::Rect r = engine::RectTransform::Of(*bar)->worldRect();
+    const Box barBox{r.x, r.y, r.x + r.width, r.y + r.height};
+    EXPECT_GE(barBox.x0, -1.0f) << "tableButtons cut at the left";
+    EXPECT_LE(barBox.x1, c.w + 1.0f) << "tableButtons cut at the right";
+    EXPECT_LE(barBox.y1, c.h + 1.0f) << "tableButtons cut at the top";
+    boxes.emplace_back("tableButtons", barBox);
+  }
   ExpectApart(boxes);
   if (c.hands == 1) return;
 
@@ -111,6 +128,9 @@ TEST_P(TableLayout, EverythingOnScreenAndNothingOverlaps) {
   });
   EXPECT_GE(static_cast<int>(cells.size()), 9);
   ExpectApart(cells);
+  // Each cell keeps the height its name and amount are read at: a board squeezed
+  // into a short band shrinks them to a smudge.
+  for (const auto& [text, b] : cells) EXPECT_GE(b.y1 - b.y0, 20.0f) << text << " squeezed";
   // The player's hand stays clearly larger than a hand of the grid.
   const Box master = OnScreen(world.scene(), *world.scene().Find("masterCardSet"));
   const brassmoor::CardSet* grid = Table().multiCardList[0].get();
@@ -122,8 +142,8 @@ TEST_P(TableLayout, EverythingOnScreenAndNothingOverlaps) {
 
 std::vector<Case> Cases() {
   std::vector<Case> cases;
-  const int shapes[][2] = {{540, 900},  {1280, 720}, {800, 820},  {1600, 600},
-                           {600, 1000}, {1024, 768}, {1000, 800}, {400, 900}};
+  const int shapes[][2] = {{540, 900},  {1280, 720}, {800, 820}, {1600, 600}, {600, 1000},
+                           {1024, 768}, {1000, 800}, {400, 900}, {700, 980}, {768, 1024}};
   for (const auto& s : shapes)
     for (const char* game : {"Deuces Wild", "Joker Poker", "Double Double Bonus"})
       for (int hands : {1, 10, 100}) cases.push_back({s[0], s[1], game, hands});
