@@ -92,7 +92,7 @@ class PopupLayout : public table_test::TableWorld, public ::testing::WithParamIn
                                bounds.height * sy};
       const engine::RectTransform* parent =
           text->transform().parent() ? engine::RectTransform::Of(text->transform().parent()->gameObject()) : nullptr;
-      EXPECT_TRUE(Inside(drawn, world, 3.0f) || (parent && Inside(drawn, parent->worldRect(), 3.0f)))
+      EXPECT_TRUE(Inside(drawn, world, 1.0f) || (parent && Inside(drawn, parent->worldRect(), 1.0f)))
           << "\"" << text->text.substr(0, 40) << "\" " << Where(drawn) << " outside its box " << Where(world);
       if (!Clipped(text->gameObject())) {
         EXPECT_TRUE(Inside(rt->worldRect(), panel)) << "\"" << text->text.substr(0, 40) << "\" outside the popup";
