@@ -148,7 +148,8 @@ TEST_P(PopupLayout, EveryPopupOnEveryTabFitsAndNothingOverlaps) {
       }
       Check(name + (tab.empty() ? "" : " / " + tab));
       // The help's logo of the game keeps the shape of its picture.
-      engine::Transform* icon = brassmoor::Helpers::GetTransformByName(&OnScreen()->transform(), "gameIcon", true, true);
+      engine::Transform* icon =
+          brassmoor::Helpers::GetTransformByName(&OnScreen()->transform(), "gameIcon", true, true);
       if (icon)
         if (const auto* image = icon->gameObject().GetComponent<engine::Image>(); image && image->sprite) {
           const glm::vec2 native = image->nativeSize();
