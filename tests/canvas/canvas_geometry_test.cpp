@@ -259,3 +259,28 @@ TEST_F(CanvasGeometryTest, AWordThatFitsItsBoxIsDrawnInsideItAtEveryScale) {
 }
 
 }  // namespace
+
+namespace {
+
+// An image that keeps its sprite's shape is drawn as large as fits, centred in
+// its rectangle, whether the rectangle is too wide or too tall for it.
+TEST_F(CanvasGeometryTest, AnImageKeepingItsShapeFitsCentredInItsRectangle) {
+  auto sprite = engine::Sprite::Create(std::make_shared<engine::Texture>(40, 10, engine::Color::White()), 100.0f);
+  struct Case {
+    glm::vec2 box, lo, hi;
+  };
+  for (const Case c : {Case{{100, 100}, {-50, -12.5f}, {50, 12.5f}}, Case{{200, 20}, {-40, -10}, {40, 10}}}) {
+    GameObject* e = engine::canvas::Element(world.scene(), root, "logo", c.box);
+    auto* img = e->AddComponent<engine::Image>();
+    img->sprite = sprite;
+    img->preserveAspect = true;
+    const std::vector<engine::CanvasQuad>& quads = img->Quads(RectTransform::Of(*e)->rect(), 1.0f);
+    ASSERT_EQ(quads.size(), 1u);
+    EXPECT_FLOAT_EQ(quads[0].lo.x, c.lo.x);
+    EXPECT_FLOAT_EQ(quads[0].lo.y, c.lo.y);
+    EXPECT_FLOAT_EQ(quads[0].hi.x, c.hi.x);
+    EXPECT_FLOAT_EQ(quads[0].hi.y, c.hi.y);
+  }
+}
+
+}  // namespace
