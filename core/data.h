@@ -54,6 +54,11 @@ class Data : public MsgReceiver {
   int64_t score = 0;  // the coin bank
   int64_t win = 0;    // the current game's win
   int betLineWin = 0;
+  // Flags that nothing reads; the options live in optionsList.
+  bool soundFxOn = true, temp_soundFxOn = false;
+  bool mirrorStartButton = false, temp_mirrorStartButton = false;
+  bool bonusWheelMode = true, temp_bonusWheelMode = false;
+  bool motorSound = false, temp_motorSound = false;
 
   DateTime dateNow;
   std::string gameName;  // empty before the first game
@@ -73,10 +78,14 @@ class Data : public MsgReceiver {
   // The statistics and the options, in table order (names added later go last).
   std::vector<std::pair<std::string, int64_t>> statsList;
   int lastPlayTime = 0;  // run time already counted, in units of 100 s
+  // Counters that nothing uses.
+  int32_t lapsCounter = 0, wildBonusCounter = 0, doubleBoosterCounter = 0, tripleBoosterCounter = 0,
+          freeSpinCounter = 0;
   std::vector<engine::Ref<engine::GameObject>> displayList_score;
   std::vector<engine::Ref<engine::GameObject>> displayList_win;
   int scoreDisplayCount = 0, winDisplayCount = 0;
   float scoreCountTime = 0.0f;
+  float maxScoreCountTime = 2.0f;  // nothing reads it
   std::vector<std::string> optionNames;
   std::map<std::string, bool> optionsTempList;
   std::vector<std::pair<std::string, bool>> optionsList;

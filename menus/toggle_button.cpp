@@ -30,8 +30,8 @@ void ToggleButton::Toggle(bool on) {
 }
 
 void ToggleButton::SetToggleDependency(engine::Component* owner, Dependency check) {
-  std::erase_if(dependencies_, [owner](const Entry& e) { return !e.owner || e.owner == owner; });
-  if (owner && check) dependencies_.push_back({owner, std::move(check)});
+  std::erase_if(event_toggleDependency, [owner](const Entry& e) { return !e.owner || e.owner == owner; });
+  if (owner && check) event_toggleDependency.push_back({owner, std::move(check)});
 }
 
 void ToggleButton::OnPointerDown() { Press(); }
@@ -52,7 +52,7 @@ void ToggleButton::Release() {
   if (isFreeze) return;
   bool allowed = true;
   // Copied first: a dependency may install or remove dependencies while it runs.
-  const std::vector<Entry> checks = dependencies_;
+  const std::vector<Entry> checks = event_toggleDependency;
   for (const Entry& e : checks)
     if (e.owner) allowed = e.check(*this);
   if (!allowed) return;

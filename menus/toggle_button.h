@@ -37,7 +37,7 @@ class ToggleButton : public engine::Component, public KeyTarget {
   // Switches the parts and reports the state; asks no dependency, ignores the freeze.
   void Toggle(bool on);
   void SetToggleDependency(engine::Component* owner, Dependency check);
-  int dependencyCount() const { return static_cast<int>(dependencies_.size()); }
+  int dependencyCount() const { return static_cast<int>(event_toggleDependency.size()); }
   void SetFreeze(bool freeze) { isFreeze = freeze; }
   // A key bound to the button: down acts as a press, up as a release.
   void OnKey(bool isDown) override;
@@ -49,7 +49,8 @@ class ToggleButton : public engine::Component, public KeyTarget {
   };
   void Press();
   void Release();
-  std::vector<Entry> dependencies_;
+  // The installed predicates, oldest first; only SetToggleDependency adds to it.
+  std::vector<Entry> event_toggleDependency;
 };
 
 }  // namespace brassmoor

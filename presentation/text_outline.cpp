@@ -28,7 +28,8 @@ void TextOutline::Start() {
     engine::Log::Warning(name() + " TextOutline: no text mesh; no outline");
     return;
   }
-  text->sortingOrder = 1;
+  meshRenderer = text;
+  meshRenderer->sortingOrder = 1;
   lastText.clear();
   for (int i = 0; i < kCopies; ++i) {
     engine::GameObject* copy = gameObject().scene().CreateObject("outline", &transform());
@@ -41,7 +42,7 @@ void TextOutline::Start() {
                                                                              : engine::Material("outline"));
     material->color = engine::Color::White();
     mesh->sharedMaterial = std::move(material);
-    mesh->sortingLayerName = text->sortingLayerName;
+    mesh->sortingLayerName = meshRenderer->sortingLayerName;
   }
   SetOutline();
 }
@@ -52,8 +53,9 @@ void TextOutline::Update() {
 
 void TextOutline::SetOutline() {
   engine::TextMesh* text = textMesh.get();
+  const engine::Renderer* renderer = meshRenderer.get();
   engine::Camera* camera = cam.get();
-  if (!text) return;
+  if (!text || !renderer) return;
   if (!camera) {
     engine::Log::Warning(name() + " TextOutline: no camera; the outline is not placed");
     return;
@@ -79,8 +81,8 @@ void TextOutline::SetOutline() {
     copy->lineSpacing = text->lineSpacing;
     copy->offsetZ = text->offsetZ;
     child->SetPosition(camera->ScreenToWorldPoint(p + GetOffset(i) * width));
-    copy->sortingOrder = text->sortingOrder - 1;
-    copy->sortingLayerName = text->sortingLayerName;
+    copy->sortingOrder = renderer->sortingOrder - 1;
+    copy->sortingLayerName = renderer->sortingLayerName;
     child->SetRotation(transform().rotation());
     ++i;
   }

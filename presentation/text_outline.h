@@ -13,6 +13,7 @@
 
 namespace engine {
 class Camera;
+class Renderer;
 class TextMesh;
 }  // namespace engine
 
@@ -28,6 +29,9 @@ class TextOutline : public engine::Component {
   bool resolutionDependant = false;  // doubles the width on large screens
   int doubleResolution = 1024;       // screen side in pixels above which it doubles
   engine::Ref<engine::TextMesh> textMesh;
+  // The text's renderer, which holds its sorting order and layer. A text mesh
+  // draws itself here, so this is the same component as textMesh.
+  engine::Ref<engine::Renderer> meshRenderer;
   std::string lastText;
 
   void Start() override;

@@ -32,8 +32,18 @@ void AdMobAdapter::Start() {
   }
 }
 
-void AdMobAdapter::OnEnable() { SetVideoEvents(); }
-void AdMobAdapter::OnDisable() { UnsetVideoEvents(); }
+void AdMobAdapter::OnEnable() { SetEvents(); }
+void AdMobAdapter::OnDisable() { UnsetEvents(); }
+
+void AdMobAdapter::SetEvents() {
+  if (Helpers::IsEditor()) return;
+  SetVideoEvents();
+}
+
+void AdMobAdapter::UnsetEvents() {
+  if (Helpers::IsEditor()) return;
+  UnsetVideoEvents();
+}
 
 void AdMobAdapter::Setup() {
   if (setupDone) return;

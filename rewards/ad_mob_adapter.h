@@ -50,6 +50,11 @@ class AdMobAdapter : public engine::Component, public AdInterface {
   void CheckVideoLoad(int request);
   void OnVideoEvent(const std::string& eventName, VideoRewardType videoRewardType, const std::string& msg);
   void EditorHelper();
+  // All of the adapter's plug-in handlers, attached while the component is
+  // enabled; this system uses only the rewarded ad's (SetVideoEvents).
+  void SetEvents();
+  void UnsetEvents();
+  // The six handlers of the rewarded ad, if there is one; attaching first detaches.
   void SetVideoEvents();
   void UnsetVideoEvents();
 

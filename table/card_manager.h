@@ -10,6 +10,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -78,11 +79,19 @@ class CardManager : public MsgReceiver, public PaidRound {
   engine::Color loseColor{0.0f, 0.0f, 0.0f, 0.45f};
   engine::Color msgTxtColor = engine::Color::White();
 
-  // The game's deck and win list (Part of the deck and codes).
+  // The game's deck and win list.
   card_codes::GameDeck deck;
   std::vector<std::string> winNameList;
   std::string minNumber;
+  int wildCount = 0;  // wild cards in the hand last given to SetWildCount
   engine::Ref<CardSet> cardSet_inAuswertung;
+
+  // A hand's shape as the rules read it from its texts, filled by the steps
+  // below: per card its suit (with "*" when wild) and its rank text.
+  std::array<std::string, 5> handType{}, handNumber{};
+  std::string lowestNumber;                 // the lowest card as the sequence test places it
+  std::vector<std::string> trefferListe;    // the groups: rank text, count, rank text, count
+  std::vector<std::string> cardSetWinList;  // the rank texts a win hands to its hand
 
   // Grid.
   std::shared_ptr<const engine::Mould> cardSetMould;
@@ -124,6 +133,10 @@ class CardManager : public MsgReceiver, public PaidRound {
 
   // Deck and codes of the current game.
   void SetCardDeck();
+  // The deck; read before any game was set up, it is built first (with a log line).
+  const std::vector<std::string>& GetCardDeck();
+  void SetMinNumber();
+  void SetWildCount(std::span<const std::string> hand) { wildCount = card_codes::WildCount(hand); }
   int GetIndexOfCardType(const std::string& number, bool rewerse) const {
     return card_codes::GetIndexOfCardType(deck.cardNumbers, number, rewerse);
   }
@@ -132,6 +145,26 @@ class CardManager : public MsgReceiver, public PaidRound {
   // Evaluation of hand `auswertCounter` (0 the player's, k extra hand k).
   void Auswerten();
   void StartAuswerten();
+
+  // The evaluation's steps on the texts of a hand (card_manager_hand_shape.cpp).
+  // A round evaluates with EvaluateHand (table/hand_evaluation.h), which does no
+  // text work per hand; these steps are the same rules written out on rank and
+  // suit texts, the plain form that evaluator is checked against.
+  //
+  // Flush: all natural cards of `hand` (suits, "*" marking a wild card) share one suit.
+  static bool HandIsSameType(std::span<const std::string> hand);
+  // Sequence of the rank texts in `hand`, ace high or low, wild cards (wildCount)
+  // filling gaps, then extending the run upwards, then downwards. Sets
+  // lowestNumber; the ace-low try turns one "A" of `hand` into "1".
+  bool IsSequence(std::span<std::string> hand);
+  // The groups of equal rank texts among the natural cards, in order of first
+  // appearance, each as its text and its count; the wild cards join the first
+  // biggest group, or pair the highest card when there is no group.
+  std::vector<std::string> GetSameTypeCount(std::span<const std::string> hand) const;
+  // Removes every entry equal to `searchType`; returns the same list.
+  static std::vector<std::string>& CheckForSameType(std::vector<std::string>& searchList,
+                                                    const std::string& searchType);
+  static std::vector<std::string> ArrayToList(std::span<const std::string> array);
 
   // Grid (card_manager_grid.cpp).
   void CreateMultiCardList();
@@ -194,7 +227,6 @@ class CardManager : public MsgReceiver, public PaidRound {
   // The table is on stage for a game: from "InitGame" until the player leaves.
   bool seated_ = false;
   std::optional<HandRules> rules_;
-  std::array<std::string, 5> handType_{}, handNumber_{};
 };
 
 }  // namespace brassmoor

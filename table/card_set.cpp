@@ -367,6 +367,10 @@ void CardSet::SetOn(bool on) {
 void CardSet::Reset() {
   isShowingWin = false;
   HideMsgBox();
+  ResetCards();
+}
+
+void CardSet::ResetCards() {
   for (auto& card : cardList)
     if (card) card->Reset(true);
 }

@@ -72,6 +72,7 @@ class CardSet : public engine::Component {
 
   void Mischen(std::span<const std::string> cardDeck);
   void MischenMasterSet(std::span<const std::string> cardDeck) { Mischen(cardDeck); }
+  void MischenNewGame(std::span<const std::string> cardDeck) { Mischen(cardDeck); }
   // Deal (waitForDraw false) or draw. An extra hand gets the player's holds and
   // five codes (`holdList`, `masterHand`); the player's hand passes none.
   void Geben(bool waitForDraw, std::span<const std::string> cardDeck, const std::array<bool, 5>* holdList,
@@ -103,7 +104,10 @@ class CardSet : public engine::Component {
   void SetCardSprite(int cardIndex, std::shared_ptr<engine::Sprite> sprite);
   void SetFreeze(bool freeze);
   void SetOn(bool on);
+  // Clears the shown result and hides the label box, then ResetCards.
   void Reset();
+  // Card::Reset on every card: win frame and dim off, holds released.
+  void ResetCards();
   float GetDefaultDistance() const { return defaultCardDistance; }
 
   // Records a hand's evaluation and arms its presentation. `winList` null: no win.

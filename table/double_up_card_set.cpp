@@ -63,8 +63,8 @@ void DoubleUpCardSet::SetDim(const std::array<bool, 5>& dim) {
 
 void DoubleUpCardSet::Deal(int highestCardIndex) {
   CardSet* set = Set();
-  const CardManager* manager = CardManager::instance.get();
-  if (set && manager) set->DoubleUpGeben(manager->deck.cardDeck, highestCardIndex);
+  CardManager* manager = CardManager::instance.get();
+  if (set && manager) set->DoubleUpGeben(manager->GetCardDeck(), highestCardIndex);
 }
 
 std::string DoubleUpCardSet::CardNumber(int cardId) const {

@@ -16,6 +16,7 @@
 #include "catalogue/raw_data.h"
 #include "table/card_codes.h"
 #include "table/hand_evaluation.h"
+#include "tests/exhaustive/every_hand.h"
 
 namespace {
 
@@ -239,29 +240,24 @@ Sweep EveryHand(const std::string& game) {
   const int n = static_cast<int>(ids.size());
   std::array<CardId, 5> hand{};
   std::array<OracleCard, 5> oracleHand{};
-  for (int a = 0; a < n; ++a)
-    for (int b = a + 1; b < n; ++b)
-      for (int c = b + 1; c < n; ++c)
-        for (int d = c + 1; d < n; ++d)
-          for (int e = d + 1; e < n; ++e) {
-            const int pick[5] = {a, b, c, d, e};
-            for (int i = 0; i < 5; ++i) {
-              hand[static_cast<size_t>(i)] = ids[static_cast<size_t>(pick[i])];
-              oracleHand[static_cast<size_t>(i)] = oracleCards[static_cast<size_t>(pick[i])];
-            }
-            const int line = brassmoor::EvaluateHand(rules, hand).line;
-            ++sweep.hands;
-            ++perLine[static_cast<size_t>(line + 1)];
-            const int expected = oracle.Evaluate(oracleHand);
-            if (line != expected && ++sweep.mismatches <= 10) {
-              ADD_FAILURE() << game << ": " << deck.cardDeck[static_cast<size_t>(a)] << " "
-                            << deck.cardDeck[static_cast<size_t>(b)] << " " << deck.cardDeck[static_cast<size_t>(c)]
-                            << " " << deck.cardDeck[static_cast<size_t>(d)] << " "
-                            << deck.cardDeck[static_cast<size_t>(e)] << " evaluated "
-                            << (line < 0 ? "no win" : wins[static_cast<size_t>(line)]) << ", oracle "
-                            << (expected < 0 ? "no win" : wins[static_cast<size_t>(expected)]);
-            }
-          }
+  exhaustive_test::ForEveryHand(n, [&](const std::array<int, 5>& pick) {
+    for (size_t i = 0; i < 5; ++i) {
+      hand[i] = ids[static_cast<size_t>(pick[i])];
+      oracleHand[i] = oracleCards[static_cast<size_t>(pick[i])];
+    }
+    const int line = brassmoor::EvaluateHand(rules, hand).line;
+    ++sweep.hands;
+    ++perLine[static_cast<size_t>(line + 1)];
+    const int expected = oracle.Evaluate(oracleHand);
+    if (line != expected && ++sweep.mismatches <= 10) {
+      ADD_FAILURE() << game << ": " << deck.cardDeck[static_cast<size_t>(pick[0])] << " "
+                    << deck.cardDeck[static_cast<size_t>(pick[1])] << " " << deck.cardDeck[static_cast<size_t>(pick[2])]
+                    << " " << deck.cardDeck[static_cast<size_t>(pick[3])] << " "
+                    << deck.cardDeck[static_cast<size_t>(pick[4])] << " evaluated "
+                    << (line < 0 ? "no win" : wins[static_cast<size_t>(line)]) << ", oracle "
+                    << (expected < 0 ? "no win" : wins[static_cast<size_t>(expected)]);
+    }
+  });
   sweep.counts[""] = perLine[0];
   for (size_t line = 0; line < wins.size(); ++line) sweep.counts[wins[line]] = perLine[line + 1];
   return sweep;

@@ -68,6 +68,7 @@ class Outline : public SmallEffects {
 
 TEST_F(Outline, CopiesFollowTheTextButNotTheObject) {
   ASSERT_EQ(outline->transform().children().size(), 8u);
+  EXPECT_EQ(outline->meshRenderer.get(), text);
   EXPECT_EQ(text->sortingOrder, 1);
   for (int i = 0; i < 8; ++i) {
     EXPECT_EQ(Copy(i)->text, "Brassmoor");

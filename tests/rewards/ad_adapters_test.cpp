@@ -2,6 +2,7 @@
 // reports to the ad manager, and the details that differ between them.
 #include <gtest/gtest.h>
 
+#include "platform/mobile_ads.h"
 #include "tests/rewards/ad_world.h"
 
 namespace {
@@ -72,6 +73,29 @@ TEST(AdMobAdapter, TheRewardIsReportedForTheShownTypeInEitherOrder) {
     w.world.Seconds(3.0f);
     EXPECT_TRUE(admob->IsVideoReady(VideoRewardType::DoubleUp));
   }
+}
+
+// While the adapter is off, its ad's handlers are detached and its events are
+// not heard; switched on again, it hears the same ad's answer.
+TEST(AdMobAdapter, HandlersFollowTheComponentsEnabledState) {
+  AdScript script;
+  script.loadDelay = 1.0f;
+  AdWorld w({"AdMob"}, script);
+  auto* admob = w.ads->gameObject().GetComponent<AdMobAdapter>();
+  ButtonEvents up;
+  up.Listen(*w.ads, VideoRewardType::DoubleUp);
+
+  admob->LoadVideo(VideoRewardType::DoubleUp);
+  ASSERT_TRUE(admob->rewardedAd);
+  EXPECT_TRUE(admob->rewardedAd->OnAdLoaded);
+  admob->SetEnabled(false);
+  EXPECT_FALSE(admob->rewardedAd->OnAdLoaded);
+  EXPECT_FALSE(admob->rewardedAd->OnAdClosed);
+  admob->SetEnabled(true);
+  admob->SetEvents();  // a second attachment replaces the first
+  EXPECT_TRUE(admob->rewardedAd->OnUserEarnedReward);
+  w.world.Seconds(1.5f);
+  EXPECT_EQ(up.events, (std::vector<AdManagerEvent>{AdManagerEvent::onAdLoaded}));
 }
 
 TEST(VungleAdapter, PlacementsMapBackByTheCapitalisedTypeName) {

@@ -6,12 +6,15 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "catalogue/hand_info_table.h"
 #include "catalogue/raw_data.h"
+#include "core/game.h"
 #include "table/card_codes.h"
+#include "tests/table/hand_shape_reference.h"
 
 namespace {
 
@@ -109,6 +112,103 @@ TEST(HandEvaluationTest, EdgeCases) {
     EXPECT_EQ(rules.winName(result.line), c.win) << label;
     EXPECT_EQ(result.marked, c.marked) << label;
   }
+}
+
+// The evaluation written out on texts (tests/table/hand_shape_reference.h) gives
+// every case the same win and the same marks.
+TEST(HandEvaluationTest, TheTextStepsAgreeOnEveryCase) {
+  testing_support::TestWorld world;
+  std::map<std::string, std::unique_ptr<table_test::HandShapeReference>> references;
+  for (const Case& c : kCases) {
+    const HandRules& rules = Rules(c.game);
+    if (std::any_of(c.cards.begin(), c.cards.end(), [&](const std::string& code) { return rules.CardOf(code) < 0; }))
+      continue;  // not a card of the game: the texts would read it as something else
+    auto& reference = references[c.game];
+    if (!reference) reference = std::make_unique<table_test::HandShapeReference>(world, c.game);
+    const table_test::ReferenceResult result = reference->Evaluate(c.cards);
+    const std::string label = std::string(c.game) + ": " + c.cards[0] + " " + c.cards[1] + " " + c.cards[2] + " " +
+                              c.cards[3] + " " + c.cards[4];
+    EXPECT_EQ(result.win, c.win) << label;
+    EXPECT_EQ(result.marked, c.marked) << label;
+  }
+}
+
+// The text steps on their own, with the shapes that decide between rules.
+TEST(HandShapeSteps, GroupsFlushAndSequence) {
+  testing_support::TestWorld world;
+  table_test::HandShapeReference deuces(world, "Deuces Wild"), jacks(world, "Jacks Or Better"),
+      joker(world, "Joker Poker");
+  using List = std::vector<std::string>;
+  struct GroupCase {
+    table_test::HandShapeReference* game;
+    std::array<std::string, 5> hand;
+    List groups;
+  };
+  const GroupCase groupCases[] = {
+      {&joker, {"K.", "K.", "JOKER*", "4", "9"}, {"K.", "3"}},     // pair + joker
+      {&deuces, {"9", "9", "5", "5", "2*"}, {"9", "3", "5", "2"}},  // the first pair takes the wild card
+      {&deuces, {"5", "5", "9", "9", "2*"}, {"5", "3", "9", "2"}},
+      {&deuces, {"2*", "2*", "K", "2*", "2*"}, {"K", "5"}},  // four wild cards and a king
+      {&deuces, {"8", "K", "4", "5", "2*"}, {"K", "2"}},     // no pair: the highest card pairs
+      {&jacks, {"8", "K", "4", "5", "A"}, {}},
+      {&jacks, {"8", "8", "8", "5", "5"}, {"8", "3", "5", "2"}},
+  };
+  for (const GroupCase& c : groupCases) {
+    EXPECT_EQ(c.game->manager().GetSameTypeCount(c.hand), c.groups) << c.hand[0] << " " << c.hand[1] << " " << c.hand[2];
+  }
+
+  EXPECT_TRUE(brassmoor::CardManager::HandIsSameType(std::array<std::string, 5>{"pik*", "herz", "herz", "karo*", "herz"}));
+  EXPECT_FALSE(brassmoor::CardManager::HandIsSameType(std::array<std::string, 5>{"herz", "herz", "pik", "herz", "herz"}));
+  EXPECT_TRUE(brassmoor::CardManager::HandIsSameType(std::array<std::string, 1>{"pik"}));
+
+  struct SequenceCase {
+    table_test::HandShapeReference* game;
+    std::array<std::string, 5> hand;
+    bool sequence;
+    const char* lowest;
+    std::array<std::string, 5> after;  // the hand after the test (an ace may read "1")
+  };
+  const SequenceCase sequenceCases[] = {
+      // The wild cards stand for 10, J and Q: a lowest ten, so a royal on a flush.
+      {&deuces, {"K", "A", "2*", "2*", "2*"}, true, "10", {"K", "A", "2*", "2*", "2*"}},
+      {&deuces, {"Q", "K", "2*", "2*", "2*"}, true, "10", {"Q", "K", "2*", "2*", "2*"}},  // one up, one down
+      {&deuces, {"9", "10", "2*", "2*", "2*"}, true, "9", {"9", "10", "2*", "2*", "2*"}},
+      {&deuces, {"A", "3", "4", "5", "2*"}, true, "3", {"1", "3", "4", "5", "2*"}},
+      {&jacks, {"A", "2", "3", "4", "5"}, true, "2", {"1", "2", "3", "4", "5"}},
+      {&jacks, {"10", "J.", "Q", "K", "A"}, true, "10", {"10", "J.", "Q", "K", "A"}},
+      {&jacks, {"K", "A", "2", "3", "4"}, false, "2", {"K", "1", "2", "3", "4"}},  // no wrap-around
+      {&jacks, {"9", "9", "10", "J.", "Q"}, false, "9", {"9", "9", "10", "J.", "Q"}},
+      {&joker, {"JOKER*", "2", "3", "4", "5"}, true, "2", {"JOKER*", "2", "3", "4", "5"}},
+  };
+  for (const SequenceCase& c : sequenceCases) {
+    brassmoor::CardManager& m = c.game->manager();
+    std::array<std::string, 5> hand = c.hand;
+    m.SetWildCount(hand);
+    m.lowestNumber.clear();
+    EXPECT_EQ(m.IsSequence(hand), c.sequence) << c.hand[0] << " " << c.hand[1] << " " << c.hand[2];
+    EXPECT_EQ(m.lowestNumber, c.lowest) << c.hand[0] << " " << c.hand[1] << " " << c.hand[2];
+    EXPECT_EQ(hand, c.after) << c.hand[0] << " " << c.hand[1] << " " << c.hand[2];
+  }
+
+  List list{"J.", "3", "J.", "J.", "4"};
+  EXPECT_EQ(&brassmoor::CardManager::CheckForSameType(list, "J."), &list);
+  EXPECT_EQ(list, (List{"3", "4"}));
+}
+
+TEST(HandShapeSteps, DeckLookupsOfTheController) {
+  testing_support::TestWorld world;
+  world.scene().CreateObject("Game")->AddComponent<brassmoor::Game>()->gameName = "Deuces Wild";
+  table_test::HandShapeReference deuces(world, "Deuces Wild"), joker(world, "Joker Poker");
+  brassmoor::CardManager& m = deuces.manager();
+  m.SetWildCount(std::array<std::string, 5>{"2*", "K", "2*", "2*", "9"});
+  EXPECT_EQ(m.wildCount, 3);
+  EXPECT_EQ(m.minNumber, "2*");
+  EXPECT_EQ(joker.manager().minNumber, "K.");
+  EXPECT_EQ(joker.manager().GetCardDeck().size(), 53u);
+  // Read before the deck was built, the current game's deck is built then.
+  m.deck = {};
+  EXPECT_EQ(m.GetCardDeck().size(), 52u);
+  EXPECT_EQ(m.GetCardDeck().front(), "karo_2*");
 }
 
 std::array<CardId, 5> Cards(const HandRules& rules, const std::array<std::string, 5>& codes) {
