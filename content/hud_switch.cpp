@@ -65,8 +65,8 @@ void HudSwitch::Show() {
   using State = brassmoor::Game::GameState;
   const brassmoor::Game* game = brassmoor::Game::instance.get();
   const State state = game ? game->gameState : State::NOTHING;
-  // The gamble covers the table, and the table's buttons take nothing while it
-  // is up: their bar would stand over it looking live, so it goes with the table.
+  // The double-up is a popup over the table: the table's bar takes no input while
+  // it is up and would stand over its board, so the bar waits for it to close.
   const bool atTable = state == State::GAME;
   if (engine::GameObject* bar = selectorBar.get(); bar && bar->activeSelf() != (state == State::MENU))
     bar->SetActive(state == State::MENU);

@@ -1,8 +1,8 @@
 #pragma once
 // Shows the canvas's button bar of the screen the player is on: the selector's
-// on the game wheel, the table's at the table (not over the gamble), neither
-// while the cover is up between them; and puts each bar at its place for the
-// window's shape, where that screen's stage leaves room.
+// on the game wheel, the table's at the table, neither while the cover is up
+// between them; and puts each bar at its place for the window's shape, where
+// that screen's stage leaves room.
 #include <glm/glm.hpp>
 
 #include "engine/scene/game_object.h"
