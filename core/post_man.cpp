@@ -194,11 +194,45 @@ void PostMan::CompactReceivers() {
   receiversHaveHoles_ = false;
 }
 
+namespace {
+
+// The double-up announces each gamble it sets up as "DoubleUp", inside its
+// popup: that is the popup it stands for.
+const std::string& PopupName(const std::string& announced) {
+  return announced == "DoubleUp" ? PostMan::kDoubleUpPopup : announced;
+}
+
+}  // namespace
+
+void PostMan::FollowPopups(const Msg& msg) {
+  const bool opened = msg.type == "NewPopupWindow";
+  if (!opened && msg.type != "PopupWindowClosed" && msg.type != "PopupWindowClosedNextToCome") return;
+  const std::string& name = PopupName(msg.info_string);
+  const auto it = std::find(popupsUp_.begin(), popupsUp_.end(), name);
+  if (opened && it == popupsUp_.end()) popupsUp_.push_back(name);
+  if (!opened && it != popupsUp_.end()) popupsUp_.erase(it);
+}
+
+bool PostMan::PopupUpOver(const engine::GameObject& object) {
+  if (!instance) return false;
+  for (const std::string& popup : instance->popupsUp_) {
+    bool own = false;
+    for (const engine::Transform* t = &object.transform(); t && !own; t = t->parent())
+      own = t->gameObject().name == popup;
+    if (!own) return true;
+  }
+  return false;
+}
+
+bool PostMan::PopupUpBesides(const std::string& name) {
+  if (!instance) return false;
+  const std::string& popup = PopupName(name);
+  return std::any_of(instance->popupsUp_.begin(), instance->popupsUp_.end(),
+                     [&](const std::string& up) { return up != popup; });
+}
+
 void PostMan::Dispatch(Msg& msg) {
-  if (msg.type == "NewPopupWindow")
-    popupUp_ = true;
-  else if (msg.type == "PopupWindowClosed")
-    popupUp_ = false;
+  FollowPopups(msg);
   ++dispatchDepth_;
   // The count is read once: receivers registered during the walk do not hear
   // this message. Removals only empty slots, so every position is visited once.

@@ -12,6 +12,7 @@
 #include "core/msg_receiver.h"
 
 namespace engine {
+class GameObject;
 class TextMesh;
 }
 
@@ -21,6 +22,7 @@ class PostMan : public engine::Component {
  public:
   static inline engine::Ref<PostMan> instance;  // empty once the manager is destroyed
   static constexpr int kStartPoolSize = 50;
+  static inline const std::string kDoubleUpPopup = "doubleUpMenu";
 
   std::string tag = "PostMan";
   // Registered receivers in registration order; a slot is empty between a removal
@@ -76,17 +78,25 @@ class PostMan : public engine::Component {
   // counts the immediate sends, which are never queued).
   bool HasQueued() const;
 
-  // Whether a popup is up, as the messages said it to every receiver: from
-  // "NewPopupWindow" until "PopupWindowClosed" (the last popup gone). Widgets
-  // that rest or freeze while a popup is up read it when they become active
-  // again, since an inactive object hears no message and may have missed the
-  // popup's close (or its arrival).
-  bool popupUp() const { return popupUp_; }
-  static bool PopupUp() { return instance && instance->popupUp_; }
+  // Whether a popup is up, as the messages said it to every receiver: each
+  // popup from its "NewPopupWindow" until its "PopupWindowClosed" or
+  // "PopupWindowClosedNextToCome" (by the popup's name). A canvas popup and the
+  // double-up's popup can be up together, and the close of one leaves the
+  // other up. Widgets that rest or freeze while a popup is up read it when a
+  // popup comes or goes, and when they become active again, since an inactive
+  // object hears no message and may have missed the popup's close (or its
+  // arrival).
+  bool popupUp() const { return !popupsUp_.empty(); }
+  static bool PopupUp() { return instance && instance->popupUp(); }
+  // Whether a popup is up that `object` is not part of: none but its own.
+  static bool PopupUpOver(const engine::GameObject& object);
+  // Whether a popup other than `name` is up.
+  static bool PopupUpBesides(const std::string& name);
 
  private:
   void Dispatch(Msg& msg);
-  bool popupUp_ = false;
+  void FollowPopups(const Msg& msg);
+  std::vector<std::string> popupsUp_;  // by name, in the order they came
   void CompactReceivers();
   void ShowDebug(const std::string& text);
 

@@ -52,8 +52,8 @@ void MenuButton::Start() {
 // Away, the button hears no message: it catches up with a popup that came or
 // went meanwhile, as the missed message would have switched it.
 void MenuButton::OnEnable() {
-  if (popupSeen_ == PostMan::PopupUp()) return;
-  popupSeen_ = PostMan::PopupUp();
+  if (popupSeen_ == PostMan::PopupUpOver(gameObject())) return;
+  popupSeen_ = PostMan::PopupUpOver(gameObject());
   SetOn(!popupSeen_);
 }
 
@@ -221,8 +221,10 @@ bool MenuButton::OnMessage(const Msg& msg) {
     popupSeen_ = true;
     SetOn(false);
   } else if (key == "PopupWindowClosed") {
-    popupSeen_ = false;
-    SetOn(true);
+    // Another popup may still be up (the double-up under a canvas popup):
+    // the table's buttons stay off under it, a popup's own come back on.
+    popupSeen_ = PostMan::PopupUpOver(gameObject());
+    SetOn(!popupSeen_);
   }
   return false;
 }

@@ -25,7 +25,7 @@ bool NonMenuCamera::OnMessage(const Msg& msg) {
   if (msg.type == "NewPopupWindow")
     r->SetEnabled(false);
   else if (msg.type == "PopupWindowClosed")
-    r->SetEnabled(true);
+    r->SetEnabled(!PostMan::PopupUp());  // another may still be up
   return true;
 }
 

@@ -31,7 +31,7 @@ bool OnKey::OnMessage(const Msg& msg) {
     popupOpen_ = true;
     held_ = false;
   } else if (msg.type == "PopupWindowClosed") {
-    popupOpen_ = false;
+    popupOpen_ = PostMan::PopupUp();
   }
   return false;
 }

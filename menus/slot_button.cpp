@@ -227,8 +227,11 @@ bool SlotButton::OnMessage(const Msg& msg) {
     if (amount > 0 && disableForSpin) SetOn(false, true);
   } else if (key == "NewPopupWindow") {
     SetFreeze(true);
-  } else if (key == "CloseMenu" || key == "PopupWindowClosed") {
-    SetFreeze(false);
+  } else if (key == "CloseMenu") {
+    // Frozen on while another popup stays up (the double-up under a canvas popup).
+    SetFreeze(PostMan::PopupUpBesides(msg.info_string));
+  } else if (key == "PopupWindowClosed") {
+    SetFreeze(PostMan::PopupUp());
   }
   return false;
 }

@@ -84,7 +84,7 @@ bool UIMenuButton::OnMessage(const Msg& msg) {
   if (msg.type == "NewPopupWindow")
     popupOpen_ = true;
   else if (msg.type == "PopupWindowClosed")
-    popupOpen_ = false;
+    popupOpen_ = PostMan::PopupUp();  // another may still be up
   return false;
 }
 

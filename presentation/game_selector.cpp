@@ -64,7 +64,7 @@ bool GameSelector::OnMessage(const Msg& msg) {
   if (msg.type == "NewPopupWindow")
     SetFreeze(true);
   else if (msg.type == "PopupWindowClosed")
-    SetFreeze(false);
+    SetFreeze(PostMan::PopupUp());  // another may still be up
   return false;
 }
 

@@ -93,12 +93,16 @@ bool RewardManager::OnMessage(const Msg& msg) {
     startupChecked = true;
     UpdateDisplayList(RewardDisplayType::All);
   } else if (key == "PopupWindowOpen") {
-    if (msg.info_string == "RewardMenu") {
-      ResetCounter();
-      if (PostMan::instance) PostMan::instance->SendMessage("FreeGambleCoins", GetRewardValue(), false);
-    }
+    if (msg.info_string == "RewardMenu") Grant();
   } else if (key == "PopupWindowClosed" || key == "PopupWindowClosedNextToCome") {
-    if (msg.info_string == "RewardMenu") isShowingReward = false;
+    if (msg.info_string == "RewardMenu") {
+      // A popup closed during its fade-in never reports itself open. The
+      // reward it showed is granted as it goes: else it is still due, asked
+      // for again at once, and a player quick to close it sees it come back
+      // for ever.
+      if (isShowingReward && !rewardGranted) Grant();
+      isShowingReward = false;
+    }
   } else if (key == "OptionsButtonUp") {
     rewardIsActiveOld = rewardIsActive;
   } else if (key == "CancelButtonUp") {
@@ -154,7 +158,14 @@ void RewardManager::Update() {
 void RewardManager::ShowReward(const std::string& text) {
   engine::Log::Info("RewardManager: ShowReward " + text);
   isShowingReward = true;
+  rewardGranted = false;
   if (PostMan::instance) PostMan::instance->SendMessage("ShowReward", GetRewardValue());
+}
+
+void RewardManager::Grant() {
+  rewardGranted = true;
+  ResetCounter();
+  if (PostMan::instance) PostMan::instance->SendMessage("FreeGambleCoins", GetRewardValue(), false);
 }
 
 void RewardManager::ResetCounter() {

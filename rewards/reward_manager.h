@@ -5,7 +5,8 @@
 // game is paused or closed. When the time has come and the game is quiet (a
 // stage is shown, no round is played, start-up has settled) it asks for the
 // reward popup ("ShowReward"); the popup's opening grants the coins and starts
-// the next countdown. A rewarded video on the popup grants the amount again.
+// the next countdown (its close does, when it was closed during its fade-in).
+// A rewarded video on the popup grants the amount again.
 //
 // The device clock set back cannot lengthen the wait past one interval: an end
 // time more than 30 minutes ahead is brought back to 30 minutes from now. Set
@@ -57,6 +58,7 @@ class RewardManager : public MsgReceiver {
   std::string activeValueString;
   bool setupDone = false;
   bool isShowingReward = false;
+  bool rewardGranted = false;  // the popup asked for has granted its coins
   bool startupChecked = false;
   bool gameIsReady = false;
   bool rewardIsActive = true;
@@ -77,6 +79,8 @@ class RewardManager : public MsgReceiver {
   void RemoveRewardDisplay(RewardDisplay* display);
   bool IsRewardReady();
   void ShowReward(const std::string& text);
+  // The coins of the popup shown, and the next countdown.
+  void Grant();
   void ResetCounter();
   int GetRewardValue();
   int GetRewardInterval() const { return kRewardIntervalMinutes; }

@@ -94,7 +94,11 @@ bool CardManager::RoundInProgress() {
 }
 
 bool CardManager::Busy() const {
-  return IsPlaying() || (Game::instance && Game::instance->gameState == Game::GameState::DOUBLEUP);
+  // A bet paid in this frame is dealt in the next ("BetIsPayed"): the table
+  // still reads idle meanwhile, but the round has begun.
+  const BetManager* bet = BetManager::instance.get();
+  return IsPlaying() || (Game::instance && Game::instance->gameState == Game::GameState::DOUBLEUP) ||
+         (bet && bet->betIsPayed);
 }
 
 void CardManager::SetDrawSpeed(int value) {
@@ -488,7 +492,7 @@ bool CardManager::OnMessage(const Msg& msg) {
   } else if (key == "NewPopupWindow") {
     SetFreeze(true);
   } else if (key == "PopupWindowClosed") {
-    SetFreeze(false);
+    SetFreeze(PostMan::PopupUp());  // another may still be up
   } else if (key == "ExitGame") {
     seated_ = false;
     SaveData();

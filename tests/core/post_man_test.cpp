@@ -416,3 +416,36 @@ TEST(PostMan, ChangingTheReceiversDuringAPassRepeatsAndSkipsNoDelivery) {
 }
 
 }  // namespace
+
+// A canvas popup and the double-up's popup can be up together: each is up
+// from its arrival to its own close, so one closing leaves the other up. The
+// double-up's "DoubleUp" is its own popup's. A popup's own objects are not
+// under a popup; everything else is.
+TEST(PostManPopups, EachPopupIsUpUntilItsOwnClose) {
+  Harness h;
+  h.Register({"A"});
+  engine::GameObject* gamble = h.world.scene().CreateObject("doubleUpMenu");
+  engine::GameObject* collect = h.world.scene().CreateObject("collect");
+  collect->transform().SetParent(&gamble->transform());
+  engine::GameObject* table = h.world.scene().CreateObject("table");
+  auto send = [&](const char* key, const char* name) {
+    h.postMan->SendMessageNow(key, std::string(name));
+  };
+  EXPECT_FALSE(PostMan::PopupUp());
+  send("NewPopupWindow", "doubleUpMenu");
+  send("NewPopupWindow", "DoubleUp");
+  EXPECT_TRUE(PostMan::PopupUpOver(*table));
+  EXPECT_FALSE(PostMan::PopupUpOver(*collect));
+  send("NewPopupWindow", "HelpMenu");
+  EXPECT_TRUE(PostMan::PopupUpOver(*collect));
+  EXPECT_TRUE(PostMan::PopupUpBesides("HelpMenu"));
+  send("PopupWindowClosedNextToCome", "HelpMenu");  // the next canvas popup follows
+  send("NewPopupWindow", "RewardMenu");
+  send("PopupWindowClosed", "RewardMenu");
+  EXPECT_TRUE(PostMan::PopupUp()) << "the gamble is still up";
+  EXPECT_FALSE(PostMan::PopupUpOver(*collect));
+  EXPECT_FALSE(PostMan::PopupUpBesides("DoubleUp"));
+  send("PopupWindowClosed", "doubleUpMenu");
+  EXPECT_FALSE(PostMan::PopupUp());
+  EXPECT_FALSE(PostMan::PopupUpOver(*table));
+}

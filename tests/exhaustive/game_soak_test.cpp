@@ -16,6 +16,7 @@
 // BRASSMOOR_SOAK_SEED to run another one.
 #include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "core/data.h"
 #include "core/game.h"
 #include "core/post_man.h"
+#include "engine/app/application.h"
 #include "engine/app/screen.h"
 #include "engine/app/time.h"
 #include "engine/canvas/canvas.h"
@@ -32,6 +34,7 @@
 #include "platform/test_ad_network.h"
 #include "menus/menu_manager.h"
 #include "table/card_manager.h"
+#include "table/bet_manager.h"
 #include "table/card_set.h"
 #include "table/double_up_manager.h"
 #include "tests/support/canvas_driver.h"
@@ -77,7 +80,10 @@ class GameSoak : public testing_support::RestartWorld {
 
   // Frames with the check of every step.
   void Step(int frames) {
-    for (int i = 0; i < frames && !HasFatalFailure(); ++i) {
+    // The window's loop ends with the frame in which the game asked to quit:
+    // no frame runs after it (the soak once played on past the quit question's
+    // Quit, and then found the round it dealt meanwhile left open by the quit).
+    for (int i = 0; i < frames && !HasFatalFailure() && !engine::Application::quitRequested(); ++i) {
       world().Frame();
       clock_ += std::chrono::duration_cast<std::chrono::system_clock::duration>(
           std::chrono::duration<double>(static_cast<double>(engine::Time::deltaTime) * kClockSpeed));
@@ -133,7 +139,14 @@ class GameSoak : public testing_support::RestartWorld {
     brassmoor::CardSet* h = t->cardSet_inAuswertung.get();
     return "speed " + std::to_string(t->drawSpeed()) + " hands " + std::to_string(t->hands) + " counter " +
            std::to_string(t->auswertCounter) + " hand " + (h ? h->name() + " boxed " + std::to_string(h->isBoxed) +
-           " step " + std::to_string(h->showWin_turnCounter) + " t " + std::to_string(h->showWin_turnTime) : "none");
+           " step " + std::to_string(h->showWin_turnCounter) + " t " + std::to_string(h->showWin_turnTime) : "none") +
+           Bet();
+  }
+  static std::string Bet() {
+    const brassmoor::BetManager* b = brassmoor::BetManager::instance.get();
+    if (!b) return ", no bet";
+    return ", bet paid " + std::to_string(b->betIsPayed) + " counting " + std::to_string(b->doubleUpCounting) +
+           " table ready " + std::to_string(b->tableReady) + " takes bets " + std::to_string(b->TakesBets());
   }
 
   KeyCode RandomKey() { return kKeys[Rand(static_cast<int>(std::size(kKeys)))]; }
@@ -241,7 +254,7 @@ class GameSoak : public testing_support::RestartWorld {
       }
       return false;
     };
-    while (!moved() && !HasFatalFailure()) {
+    while (!moved() && !HasFatalFailure() && !engine::Application::quitRequested()) {
       ASSERT_LT(engine::Time::time, until) << "stuck: video " << WatchingAVideo() << ", popup "
                                            << (OpenPopup() ? OpenPopup()->name : "none")
                                            << ", gamble " << Gambling() << ", wheel " << AtTheWheel() << ", table "
@@ -280,6 +293,27 @@ class GameSoak : public testing_support::RestartWorld {
     }
     Step(Rand(30));
   }
+  // The coins panel asked for, an amount chosen by the arrows, and the bank
+  // set or added to by its buttons or their keys, or the panel closed. (Random
+  // taps alone left whole seeds without a single set of the bank.)
+  void CoinsPanel() {
+    testing_support::CanvasDriver canvas(world());
+    if (!canvas.Tap("UnlimitedCoinsButton")) {
+      brassmoor::PostMan::instance->SendMessage("UnlimitedCoinsButtonUp");
+      Step(2);
+    }
+    Step(Rand(40));
+    engine::GameObject* popup = OpenPopup();
+    if (!popup || popup->name != "UnlimitedCoinsMenu") return;
+    for (int i = 0, n = Rand(5); i < n; ++i) Tap(Rand(2) ? KeyCode::LeftArrow : KeyCode::RightArrow);
+    static constexpr const char* kButtons[] = {"SetButton", "AddButton", "SetButton", "AddButton", "MenuCloseButton"};
+    constexpr KeyCode kButtonKeys[] = {KeyCode::S, KeyCode::Return, KeyCode::Escape};
+    if (Rand(2))
+      canvas.Tap(kButtons[Rand(static_cast<int>(std::size(kButtons)))]);
+    else
+      Tap(kButtonKeys[Rand(static_cast<int>(std::size(kButtonKeys)))]);
+    Step(Rand(20));
+  }
   // What the three networks do with the next videos: loads that answer after a
   // while, fail or never answer; videos that play on the test screen, complete,
   // report the close first, are skipped, fail to show or never answer.
@@ -309,6 +343,7 @@ class GameSoak : public testing_support::RestartWorld {
     Restart(Rand(2));
   }
   void Restart(bool kill) {
+    const std::string before = Recent(150);
     if (kill) {
       Kill();
     } else {
@@ -320,14 +355,19 @@ class GameSoak : public testing_support::RestartWorld {
       ASSERT_EQ(StoredBank(), Bank().score) << "a quit saves the bank it shows";
       Kill();
     }
-    const int64_t stored = StoredBank(), owed = Owed();
+    // A lost gamble's record owes less than nothing; only dealt cards leave
+    // the amount open (this read a lost gamble's -stake as dealt cards).
+    const int64_t stored = StoredBank();
+    const std::optional<int64_t> owed = Owed();
+    const std::string record = File().count("roundInProgress") ? File().at("roundInProgress") : "none";
     const Shape s = kShapes[Rand(static_cast<int>(std::size(kShapes)))];
     Boot(s.width, s.height);
     ScriptAds();
-    if (owed >= 0)
-      ASSERT_EQ(Bank().score, stored + owed) << (kill ? "killed" : "quit") << ": the stored bank and what the round owed";
+    const std::string how = std::string(kill ? "killed" : "quit") + ", record " + record + "\nbefore: " + before;
+    if (owed)
+      ASSERT_EQ(Bank().score, stored + *owed) << "the stored bank and what the round owed; " << how;
     else
-      ASSERT_GE(Bank().score, stored) << "a dealt round is drawn at the start";
+      ASSERT_GE(Bank().score, stored) << "a dealt round is drawn at the start; " << how;
     books_.Open(Bank().score, *spy);
     ++restarts_;
   }
@@ -339,7 +379,7 @@ class GameSoak : public testing_support::RestartWorld {
       {"in popup", 14, &GameSoak::InPopup}, {"reshape", 3, &GameSoak::Reshape},
       {"minimise", 2, &GameSoak::Minimise}, {"alive", 4, &GameSoak::ProveAlive},
       {"popup", 5, &GameSoak::Popup},       {"restart", 2, &GameSoak::Restart},
-      {"ads", 2, &GameSoak::Ads},
+      {"ads", 2, &GameSoak::Ads},           {"coins panel", 2, &GameSoak::CoinsPanel},
   };
 
   std::mt19937 rng_;
@@ -349,11 +389,6 @@ class GameSoak : public testing_support::RestartWorld {
 };
 
 TEST_F(GameSoak, RandomPlayKeepsEveryCoinAndNeverSticks) {
-  // Open: a popup that comes or goes while the table is away (asked for as the
-  // player leaves, or up while a new table is built) leaves the table's keys
-  // resting or working under it; leaving as the double-up opens leaves a table
-  // that takes no bet. Skipped until those are mended.
-  GTEST_SKIP() << "the table's keys lose track of a popup that comes or goes while the table is away";
   const char* given = std::getenv("BRASSMOOR_SOAK_SEED");
   const unsigned seed = given ? static_cast<unsigned>(std::strtoul(given, nullptr, 10)) : 20261228u;
   SCOPED_TRACE("seed " + std::to_string(seed) + " (BRASSMOOR_SOAK_SEED)");

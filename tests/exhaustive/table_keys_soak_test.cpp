@@ -85,20 +85,6 @@ class KeySoak : public testing_support::RestartWorld {
     model_ = Bank().score;
     paidUnplayed_ = false;
   }
-  // What the next start must make of the store: the bank plus what the record
-  // owes (a lost gamble owes less than nothing); nothing known for dealt cards.
-  std::optional<int64_t> Owed() {
-    auto it = File().find("roundInProgress");
-    if (it == File().end()) return 0;
-    const auto r = RoundRecord::FromText(it->second);
-    if (!r) return 0;
-    switch (r->phase) {
-      case RoundRecord::Phase::Paid: return r->bet;
-      case RoundRecord::Phase::Drawn: return r->win;
-      case RoundRecord::Phase::Gamble: return r->result - r->stake;
-      default: return std::nullopt;  // dealt: drawn at the start, paid at least nothing
-    }
-  }
   // Frozen means: for this long no key brings the game a step further.
   void ProveAlive(std::mt19937& rng) {
     float until = engine::Time::time + 12.0f;

@@ -167,6 +167,31 @@ TEST(RewardManagerCountdown, FirstAfterFiveMinutesThenEveryHalfHourOnlyWhenQuiet
   EXPECT_EQ(w.spy->Count("ShowReward"), 3);
 }
 
+// A popup closed during its fade-in reports no "PopupWindowOpen": its close
+// grants the reward, once, and the next one waits its half hour. Before, the
+// reward stayed due and was asked for again as the popup went, so a player
+// quick to close it never got back to the table.
+TEST(RewardManagerCountdown, APopupClosedBeforeItStoodOpenGrantsOnceAsItGoes) {
+  RewardWorld w;
+  w.Start();
+  w.Pass(seconds(301));
+  ASSERT_EQ(w.spy->Count("ShowReward"), 1);
+  const int64_t bank = w.data->score;
+  w.Send("PopupWindowClosedNextToCome", "RewardMenu");
+  w.world.Frame();
+  EXPECT_EQ(w.data->score, bank + 2500);
+  EXPECT_EQ(w.RemainingSeconds(), 1800);
+  w.Pass(seconds(5));
+  EXPECT_EQ(w.spy->Count("ShowReward"), 1);
+  // Open, then closed: granted as it opened, not again as it goes.
+  w.Pass(minutes(30));
+  ASSERT_EQ(w.spy->Count("ShowReward"), 2);
+  w.Send("PopupWindowOpen", "RewardMenu");
+  w.Send("PopupWindowClosed", "RewardMenu");
+  w.world.Frame();
+  EXPECT_EQ(w.data->score, bank + 5000);
+}
+
 TEST(RewardManagerCountdown, ClockChangesWhileCounting) {
   RewardWorld w;
   w.Start();

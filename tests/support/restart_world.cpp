@@ -104,7 +104,7 @@ int64_t RestartWorld::Stored(const std::string& key) const {
   return it == File().end() ? -1 : std::stoll(it->second);
 }
 
-int64_t RestartWorld::Owed() const {
+std::optional<int64_t> RestartWorld::Owed() const {
   auto it = File().find("roundInProgress");
   if (it == File().end()) return 0;
   const auto r = brassmoor::RoundRecord::FromText(it->second);
@@ -113,7 +113,7 @@ int64_t RestartWorld::Owed() const {
     case brassmoor::RoundRecord::Phase::Paid: return r->bet;
     case brassmoor::RoundRecord::Phase::Drawn: return r->win;
     case brassmoor::RoundRecord::Phase::Gamble: return r->result - r->stake;
-    default: return -1;
+    default: return std::nullopt;
   }
 }
 

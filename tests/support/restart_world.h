@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -87,8 +88,9 @@ class RestartWorld : public ::testing::Test {
   int64_t Stored(const std::string& key) const;
   int64_t StoredBank() const { return Stored("Data_score"); }
   // What the next start must add to the stored bank for the recorded round in
-  // progress; -1 for a dealt round, which the start draws and pays at least nothing.
-  int64_t Owed() const;
+  // progress (a lost gamble owes less than nothing); nothing known for a dealt
+  // round, which the start draws and pays at least nothing.
+  std::optional<int64_t> Owed() const;
   // The last messages heard, for failure reports.
   std::string Recent(size_t count = 30) const;
 

@@ -1,6 +1,7 @@
 // The table keeps every coin and never locks, whatever the player presses and
 // whenever: keys of one frame, a deal while the table fades in or while a
 // gamble's result is counted, a stray end of a round.
+#include <array>
 #include <initializer_list>
 #include <tuple>
 
@@ -9,6 +10,7 @@
 #include "engine/text/text_mesh.h"
 #include "menus/menu_button.h"
 #include "presentation/screen_orientation_manager.h"
+#include "table/bet_manager.h"
 #include "table/double_up_manager.h"
 #include "tests/support/canvas_driver.h"
 #include "tests/table/table_world.h"
@@ -377,6 +379,47 @@ TEST_F(Money, TheDoubleUpAsksNothingOfATableBeingLeft) {
     ASSERT_TRUE(RunUntilHeard("GameReady", 400));
     world.Frames(5);
   }
+}
+
+// A canvas popup (the timed reward, help) comes and goes over the open gamble:
+// its close said "no popup" to the table's keys and buttons, which woke under
+// the gamble, so Space took a bet behind it and Escape left the table with
+// the gamble still open at the wheel. They rest until the gamble has gone too.
+TEST_F(Money, APopupClosedOverTheGambleLeavesTheTableRestingUntilTheGambleCloses) {
+  StartAt(1280, 720);
+  PlayUntilWon();
+  spy->Clear();
+  world.TapKey(KeyCode::D);
+  ASSERT_TRUE(RunUntilHeard("PopupWindowOpen", 120));
+  world.Frames(30);
+  Send("HelpButtonUp");
+  ASSERT_TRUE(RunUntil([&] { return spy->Count("PopupWindowOpen") == 2; }, 120));
+  world.TapKey(KeyCode::Escape);
+  ASSERT_TRUE(RunUntilHeard("PopupWindowClosed", 120));
+  EXPECT_EQ(spy->Last("PopupWindowClosed").info_string, "HelpMenu");
+  EXPECT_TRUE(brassmoor::PostMan::PopupUp()) << "the gamble is still up";
+  const int64_t bank = Bank().score;
+  world.TapKey(KeyCode::Space);
+  world.Frames(10);
+  EXPECT_FALSE(spy->Heard("PayBet")) << "a bet behind the gamble";
+  EXPECT_EQ(Bank().score, bank);
+  // Space was the gamble's (another card); its pick, collect and close keys
+  // end it, and leave nothing.
+  EXPECT_TRUE(spy->Heard("DoubleAgainButtonUp"));
+  for (int i = 0; i < 30 && spy->Count("PopupWindowClosed") < 2; ++i) {
+    world.TapKey(std::array{KeyCode::Alpha1, KeyCode::C, KeyCode::Escape}[static_cast<size_t>(i % 3)]);
+    world.Frames(40);
+  }
+  ASSERT_EQ(spy->Count("PopupWindowClosed"), 2) << ::testing::PrintToString(spy->Keys());
+  EXPECT_FALSE(spy->Heard("ExitGame"));
+  EXPECT_EQ(brassmoor::Game::instance->gameState, brassmoor::Game::GameState::GAME);
+  // A won gamble is counted in first.
+  ASSERT_TRUE(RunUntil([] { return brassmoor::BetManager::instance->TakesBets(); }, 600));
+  world.Frames(5);
+  // The table is the player's again.
+  world.TapKey(KeyCode::Space);
+  EXPECT_TRUE(RunUntilHeard("PayBet", 30));
+  ASSERT_TRUE(RunUntil([&] { return Table().gameState == State::WAIT_FOR_DRAW; }, 120));
 }
 
 TEST_F(Money, SpaceAndReturnDealAndDrawWhateverBarButtonWasClicked) {
