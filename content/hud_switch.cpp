@@ -65,7 +65,9 @@ void HudSwitch::Show() {
   using State = brassmoor::Game::GameState;
   const brassmoor::Game* game = brassmoor::Game::instance.get();
   const State state = game ? game->gameState : State::NOTHING;
-  const bool atTable = state == State::GAME || state == State::DOUBLEUP;
+  // The double-up is a popup over the table: the table's bar takes no input while
+  // it is up and would stand over its board, so the bar waits for it to close.
+  const bool atTable = state == State::GAME;
   if (engine::GameObject* bar = selectorBar.get(); bar && bar->activeSelf() != (state == State::MENU))
     bar->SetActive(state == State::MENU);
   if (engine::GameObject* bar = tableBar.get(); bar && bar->activeSelf() != atTable) bar->SetActive(atTable);

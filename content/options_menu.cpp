@@ -58,8 +58,12 @@ void TablePage(engine::Scene& scene, const popup::Tabs& tabs) {
       caption->gameObject().GetComponent<engine::Text>()->alignment = engine::TextAnchor::UpperCenter;
     engine::Text* number = popup::Label(scene, &t->gameObject(), "number", "Unlimited", 17.0f,
                                         engine::TextAnchor::LowerCenter, popup::colors::kMuted);
+    // Clear of the button's edges; in a narrow popup the count is drawn smaller.
+    number->wordWrap = false;
+    number->minFontSize = 11.0f;
     engine::RectTransform::Of(number->gameObject())->Stretch();
-    engine::RectTransform::Of(number->gameObject())->SetOffsetMin({0, 4});
+    engine::RectTransform::Of(number->gameObject())->SetOffsetMin({4, 4});
+    engine::RectTransform::Of(number->gameObject())->SetOffsetMax({-4, 0});
   }
   boosters->AddComponent<brassmoor::BoosterToggle>();
 }

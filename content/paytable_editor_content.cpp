@@ -46,6 +46,7 @@ const Color kGold = Color::FromBytes(240, 200, 90);
 constexpr float kRowHeight = 34.0f;
 constexpr float kNameWidth = 250.0f;
 constexpr float kFont = 21.0f;
+constexpr float kLogoWidth = 200.0f;  // a wide tile of the portrait wheel
 
 using parts::Area;
 using parts::Fill;
@@ -168,9 +169,17 @@ PaytableEditor* BuildPaytableEditor(engine::Scene& s, GameObject* parent) {
   GameObject* pages = engine::canvas::Element(s, strip, "pages");
   for (const std::string& game : brassmoor::RawData::GetGameNameList()) {
     GameObject* page = engine::canvas::Element(s, pages, game);
-    GameObject* logo = Area(s, page, "logo", {0.5f, 0}, {0.5f, 1}, {-300, 8}, {-190, -8});
-    Fill(logo, Color::White())->raycastTarget = false;
-    Label(s, page, "txt", "<b>" + game + "</b>", 30.0f, TextAnchor::MiddleCenter);
+    // The logo at the page's left, at its own shape; the name in the room beside it,
+    // smaller in a narrow popup. Both stay inside their page of the strip.
+    GameObject* logo = Area(s, page, "logo", {0, 0}, {0, 1}, {8, 8}, {8 + kLogoWidth, -8});
+    engine::Image* picture = Fill(logo, Color::White());
+    picture->raycastTarget = false;
+    picture->preserveAspect = true;
+    engine::Text* name = Label(s, page, "txt", "<b>" + game + "</b>", 30.0f, TextAnchor::MiddleCenter);
+    RectTransform::Of(name->gameObject())->SetOffsetMin({16 + kLogoWidth, 0});
+    RectTransform::Of(name->gameObject())->SetOffsetMax({-8, 0});
+    name->wordWrap = false;
+    name->minFontSize = 16.0f;
   }
   auto* headScroller = strip->AddComponent<engine::ScrollSnap>();
   headScroller->content = RectTransform::Of(*pages);

@@ -1,11 +1,14 @@
 #include "menus/ui_help_menu_paytable.h"
 
+#include <algorithm>
+
 #include "catalogue/raw_data.h"
 #include "core/game.h"
 #include "core/helpers.h"
 #include "engine/app/log.h"
 #include "engine/app/resources.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text.h"
 #include "menus/help_page_rules.h"
 #include "menus/paytable_editor_paytable.h"
@@ -52,6 +55,8 @@ void UIHelpMenuPaytable::Setup() {
   if (setupDone) return;
   description = ComponentOn<engine::Text>(DirectChild(transform(), "txt_description"));
   gameIcon = ComponentOn<engine::Image>(Helpers::GetTransformByName(&transform(), "gameIcon", true, true));
+  if (const engine::Image* icon = gameIcon.get())
+    if (const engine::RectTransform* rt = engine::RectTransform::Of(icon->gameObject())) gameIconBox = rt->sizeDelta;
   const std::shared_ptr<const engine::Mould> mould = engine::Resources::Load(kLineMould);
   if (!mould) {
     engine::Log::Warning(name() + " UIHelpMenuPaytable: no line template " + kLineMould + "; the page shows no hands");
@@ -107,6 +112,12 @@ void UIHelpMenuPaytable::FillLayoutElements() {
   gameName = GameInFront(&logo);
   if (engine::Image* icon = gameIcon.get()) {
     if (logo) icon->sprite = std::const_pointer_cast<engine::Sprite>(logo);
+    // The wheel's tiles are wide in one layout and tall in the other: the logo
+    // is fitted into its room at its own shape, never stretched.
+    const glm::vec2 native = icon->nativeSize();
+    if (engine::RectTransform* rt = engine::RectTransform::Of(icon->gameObject());
+        rt && native.x > 0.0f && native.y > 0.0f && gameIconBox.x > 0.0f && gameIconBox.y > 0.0f)
+      rt->sizeDelta = native * std::min(gameIconBox.x / native.x, gameIconBox.y / native.y);
     icon->color = icon->sprite ? engine::Color::White() : engine::Color::Clear();  // no white box without a logo
   }
   if (engine::Text* text = description.get()) {

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "engine/scene/game_object.h"
 #include "engine/scene/ref.h"
 
@@ -33,6 +35,7 @@ class UIHelpMenuPaytable : public engine::Component {
   std::string gameName = "Jacks Or Better";
   bool setupDone = false;
   engine::Ref<engine::Image> gameIcon;
+  glm::vec2 gameIconBox{0.0f};  // the room the logo is fitted into, keeping its shape
   engine::Ref<engine::Text> description;
   std::vector<engine::Ref<engine::GameObject>> elementList;
   std::vector<engine::Ref<engine::Text>> winTypeList, winInfoList;

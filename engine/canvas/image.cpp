@@ -1,5 +1,7 @@
 #include "engine/canvas/image.h"
 
+#include <algorithm>
+
 #include "engine/canvas/rect_transform.h"
 #include "engine/render/texture.h"
 
@@ -19,13 +21,16 @@ void Image::SetNativeSize() {
   rt->SetSizeWithCurrentAnchors(1, s.y);
 }
 
-bool Image::ContentChanged() const { return sprite.get() != builtSprite_ || type != builtType_; }
+bool Image::ContentChanged() const {
+  return sprite.get() != builtSprite_ || type != builtType_ || preserveAspect != builtAspect_;
+}
 
 void Image::Populate(std::vector<CanvasQuad>& out, const Rect& r, float /*pixelsPerUnit*/) {
   builtSprite_ = sprite.get();
   builtType_ = type;
+  builtAspect_ = preserveAspect;
   const Color c = finalColor();
-  const glm::vec2 lo(r.x, r.y), hi(r.x + r.width, r.y + r.height);
+  glm::vec2 lo(r.x, r.y), hi(r.x + r.width, r.y + r.height);
   Texture* tex = sprite && sprite->texture ? sprite->texture.get() : nullptr;
   if (!tex) {
     if (sprite) return;  // a sprite without pixels draws nothing
@@ -35,6 +40,12 @@ void Image::Populate(std::vector<CanvasQuad>& out, const Rect& r, float /*pixels
   const glm::vec2 uv0 = sprite->uvMin(), uv1 = sprite->uvMax();
   const bool sliced = type == Type::Sliced && glm::any(glm::greaterThan(sprite->border, glm::vec4(0.0f)));
   if (!sliced) {
+    const glm::vec2 native = nativeSize();
+    if (preserveAspect && native.x > 0.0f && native.y > 0.0f && r.width > 0.0f && r.height > 0.0f) {
+      const glm::vec2 size = native * std::min(r.width / native.x, r.height / native.y);
+      lo += (hi - lo - size) * 0.5f;
+      hi = lo + size;
+    }
     AddQuad(out, lo, hi, uv0, uv1, c, tex);
     return;
   }

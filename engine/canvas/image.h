@@ -15,6 +15,8 @@ class Image : public Graphic {
   std::shared_ptr<Sprite> sprite;
   Type type = Type::Simple;
   bool fillCenter = true;
+  // Simple type: the sprite keeps its shape, as large as fits and centred in the rectangle.
+  bool preserveAspect = false;
   // Sprite pixels per canvas unit at 100 pixels per world unit of the sprite.
   float pixelsPerUnitMultiplier = 1.0f;
 
@@ -29,6 +31,7 @@ class Image : public Graphic {
  private:
   mutable const Sprite* builtSprite_ = nullptr;
   mutable Type builtType_ = Type::Simple;
+  mutable bool builtAspect_ = false;
 };
 
 }  // namespace engine

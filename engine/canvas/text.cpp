@@ -195,22 +195,41 @@ void Text::Populate(std::vector<CanvasQuad>& out, const Rect& r, float pixelsPer
   const glm::vec2 o = Origin(r);
   // Within a word the letters stand at the hinted face's whole-pixel advances
   // (even spacing when drawn texel for pixel); every word starts where the layout
-  // put it, so wrapping and alignment hold.
+  // put it, so wrapping and alignment hold. At small pixel sizes the hinted
+  // advances add up wider than the layout's: such a word keeps the layout's
+  // places, so it never runs out of the box it was measured for.
+  const std::vector<LaidGlyph>& glyphs = layout_.glyphs;
+  auto sameWord = [](const LaidGlyph& a, const LaidGlyph& b) {
+    return a.codepoint != ' ' && b.codepoint != ' ' && a.y == b.y && a.size == b.size && a.style == b.style &&
+           b.x > a.x;
+  };
+  auto pixels = [pixelsPerUnit](const LaidGlyph& g) {
+    return std::max(1, static_cast<int>(std::lround(g.size * pixelsPerUnit)));
+  };
+  auto hintedStep = [&](const LaidGlyph& a, const LaidGlyph& b) {
+    const int px = pixels(a);
+    const float kern = std::round(f->Kerning(b.style, a.codepoint, b.codepoint) * static_cast<float>(px));
+    return (static_cast<float>(f->RasterAdvance(a.style, a.codepoint, px)) + kern) / pixelsPerUnit;
+  };
   float pen = 0.0f;
-  const LaidGlyph* previous = nullptr;
-  int previousPx = 0;
-  for (const LaidGlyph& g : layout_.glyphs) {
-    const int px = std::max(1, static_cast<int>(std::lround(g.size * pixelsPerUnit)));
-    const bool sameWord = previous && previous->codepoint != ' ' && g.codepoint != ' ' && previous->y == g.y &&
-                          previous->size == g.size && previous->style == g.style && g.x > previous->x;
-    if (sameWord && pixelsPerUnit > 0.0f) {
-      const float kern = std::round(f->Kerning(g.style, previous->codepoint, g.codepoint) * static_cast<float>(px));
-      pen += (static_cast<float>(f->RasterAdvance(previous->style, previous->codepoint, previousPx)) + kern) / pixelsPerUnit;
+  bool hinted = false;
+  for (size_t i = 0; i < glyphs.size(); ++i) {
+    const LaidGlyph& g = glyphs[i];
+    const int px = pixels(g);
+    if (i > 0 && hinted && sameWord(glyphs[i - 1], g)) {
+      pen += hintedStep(glyphs[i - 1], g);
     } else {
       pen = g.x;
+      // A new word: hinted only if its last letter starts no later than the layout's.
+      hinted = false;
+      if (pixelsPerUnit > 0.0f) {
+        float end = g.x;
+        size_t j = i;
+        for (; j + 1 < glyphs.size() && sameWord(glyphs[j], glyphs[j + 1]); ++j)
+          end += hintedStep(glyphs[j], glyphs[j + 1]);
+        hinted = end <= glyphs[j].x + 0.5f / pixelsPerUnit;
+      }
     }
-    previous = &g;
-    previousPx = px;
     if (g.codepoint == ' ' || g.size <= 0.0f) continue;
     // The glyph at the pixel size it shows at: drawn texel for pixel.
     const Font::RasterGlyph* raster = f->Raster(g.style, g.codepoint, px);

@@ -229,3 +229,58 @@ TEST_F(CanvasGeometryTest, AShrinkingTextEndsInsideItsBox) {
 }
 
 }  // namespace
+
+namespace {
+
+// Drawn at few pixels a unit (a small window), a word's letters at the hinted
+// face's whole-pixel advances can add up wider than the layout measured it: the
+// word is still drawn inside the box its layout fits, at every scale.
+TEST_F(CanvasGeometryTest, AWordThatFitsItsBoxIsDrawnInsideItAtEveryScale) {
+  for (const char* word : {"Unlimited", "Chartboost", "Microsoft", "Personalised"}) {
+    engine::GameObject* go = engine::canvas::Element(world.scene(), root, "txt", {10, 40});
+    auto* text = go->AddComponent<engine::Text>();
+    text->text = word;
+    text->fontSize = 17.0f;
+    text->wordWrap = false;
+    text->alignment = engine::TextAnchor::MiddleCenter;
+    engine::RectTransform::Of(*go)->sizeDelta = {text->preferredWidth() + 0.5f, 40.0f};
+    const engine::Rect box = engine::RectTransform::Of(*go)->rect();
+    for (float ppu : {0.45f, 0.5f, 0.55f, 0.6f, 0.7f, 0.8f, 1.0f, 1.5f, 2.0f}) {
+      const float pixel = 1.0f / ppu;
+      float left = 1e9f, right = -1e9f;
+      for (const engine::CanvasQuad& q : text->Quads(box, ppu)) {
+        left = std::min(left, q.lo.x);
+        right = std::max(right, q.hi.x);
+      }
+      EXPECT_GE(left, box.x - pixel) << word << " at " << ppu << " pixels a unit";
+      EXPECT_LE(right, box.x + box.width + pixel) << word << " at " << ppu << " pixels a unit, box " << box.width;
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// An image that keeps its sprite's shape is drawn as large as fits, centred in
+// its rectangle, whether the rectangle is too wide or too tall for it.
+TEST_F(CanvasGeometryTest, AnImageKeepingItsShapeFitsCentredInItsRectangle) {
+  auto sprite = engine::Sprite::Create(std::make_shared<engine::Texture>(40, 10, engine::Color::White()), 100.0f);
+  struct Case {
+    glm::vec2 box, lo, hi;
+  };
+  for (const Case c : {Case{{100, 100}, {-50, -12.5f}, {50, 12.5f}}, Case{{200, 20}, {-40, -10}, {40, 10}}}) {
+    GameObject* e = engine::canvas::Element(world.scene(), root, "logo", c.box);
+    auto* img = e->AddComponent<engine::Image>();
+    img->sprite = sprite;
+    img->preserveAspect = true;
+    const std::vector<engine::CanvasQuad>& quads = img->Quads(RectTransform::Of(*e)->rect(), 1.0f);
+    ASSERT_EQ(quads.size(), 1u);
+    EXPECT_FLOAT_EQ(quads[0].lo.x, c.lo.x);
+    EXPECT_FLOAT_EQ(quads[0].lo.y, c.lo.y);
+    EXPECT_FLOAT_EQ(quads[0].hi.x, c.hi.x);
+    EXPECT_FLOAT_EQ(quads[0].hi.y, c.hi.y);
+  }
+}
+
+}  // namespace

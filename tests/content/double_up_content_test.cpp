@@ -11,6 +11,7 @@
 #include <string>
 
 #include "content/content.h"
+#include "content/hud_switch.h"
 #include "content/scenes.h"
 #include "core/data.h"
 #include "core/game.h"
@@ -277,6 +278,12 @@ TEST_P(DoubleUpShapes, TheBoardStaysInsideTheView) {
   EXPECT_GE(b.min().x, -halfW - 1e-3f);
   EXPECT_LE(b.max().y, halfH + 1e-3f);
   EXPECT_GE(b.min().y, -halfH - 1e-3f);
+  // The table's canvas bar (help, options, coins) does not stand over the board.
+  world.Frames(2);
+  const engine::GameObject* bar = nullptr;
+  world.scene().ForEachActive<content::HudSwitch>([&](content::HudSwitch& hud) { bar = hud.tableBar.get(); });
+  ASSERT_NE(bar, nullptr);
+  EXPECT_FALSE(bar->activeInHierarchy());
   Shot("double_up_" + std::to_string(w) + "x" + std::to_string(h));
 }
 

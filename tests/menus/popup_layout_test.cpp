@@ -12,6 +12,7 @@
 #include "core/post_man.h"
 #include "engine/app/screen.h"
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/rect_mask.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/canvas/selectable.h"
@@ -92,7 +93,7 @@ class PopupLayout : public table_test::TableWorld, public ::testing::WithParamIn
                                bounds.height * sy};
       const engine::RectTransform* parent =
           text->transform().parent() ? engine::RectTransform::Of(text->transform().parent()->gameObject()) : nullptr;
-      EXPECT_TRUE(Inside(drawn, world, 3.0f) || (parent && Inside(drawn, parent->worldRect(), 3.0f)))
+      EXPECT_TRUE(Inside(drawn, world, 1.0f) || (parent && Inside(drawn, parent->worldRect(), 1.0f)))
           << "\"" << text->text.substr(0, 40) << "\" " << Where(drawn) << " outside its box " << Where(world);
       if (!Clipped(text->gameObject())) {
         EXPECT_TRUE(Inside(rt->worldRect(), panel)) << "\"" << text->text.substr(0, 40) << "\" outside the popup";
@@ -146,6 +147,15 @@ TEST_P(PopupLayout, EveryPopupOnEveryTabFitsAndNothingOverlaps) {
         world.Seconds(1.0f);
       }
       Check(name + (tab.empty() ? "" : " / " + tab));
+      // The help's logo of the game keeps the shape of its picture.
+      engine::Transform* icon =
+          brassmoor::Helpers::GetTransformByName(&OnScreen()->transform(), "gameIcon", true, true);
+      if (icon)
+        if (const auto* image = icon->gameObject().GetComponent<engine::Image>(); image && image->sprite) {
+          const glm::vec2 native = image->nativeSize();
+          const engine::Rect r = engine::RectTransform::Of(icon->gameObject())->rect();
+          EXPECT_NEAR(r.width / r.height, native.x / native.y, 0.02f * native.x / native.y) << "the logo is stretched";
+        }
       if (shots) {
         world.Frame();
         world.backend().SaveScreenshot(std::string(shots) + "/" + name + (tab.empty() ? "" : "_" + tab) + "_" +
