@@ -49,7 +49,10 @@ class HandShapeReference {
     m.SetWildCount(m.handNumber);
     const bool flush = brassmoor::CardManager::HandIsSameType(m.handType);
     const bool sequence = m.IsSequence(m.handNumber);
-    if (auto one = std::find(m.handNumber.begin(), m.handNumber.end(), "1"); one != m.handNumber.end()) *one = "A";
+    // One-letter texts are assigned by count: GCC 12's Release build warns
+    // falsely (-Wrestrict) on assigning a one-letter literal.
+    if (auto one = std::find(m.handNumber.begin(), m.handNumber.end(), "1"); one != m.handNumber.end())
+      one->assign(1, 'A');
     m.trefferListe = m.GetSameTypeCount(m.handNumber);
 
     Shape s;
@@ -64,7 +67,7 @@ class HandShapeReference {
     if (s.groupCount == 1 && groups[1] == "4")
       s.q = groups[0];
     else if (m.wildCount == 4)
-      s.q = "*";
+      s.q.assign(1, '*');
     for (const std::string& number : m.handNumber)
       if (!Has(number, s.q)) {
         s.kicker = number;
