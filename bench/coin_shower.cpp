@@ -49,10 +49,6 @@ struct Table : bench_support::HeadlessGame {
     backend.SetRenderEveryFrame(true);
     Frames(3);
   }
-  ~Table() {
-    engine::SettingsStore::Use(nullptr);
-    engine::Screen::Reset();
-  }
   void Frame() { loop.RunFrame(); }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) Frame();

@@ -1,8 +1,8 @@
 #pragma once
 // The real game on the headless backend, started from the loading scene the way
 // the program starts (content registered afresh, an empty in-memory store, the
-// log quiet) and not drawn until a bench asks for it: what the benches that
-// run the game share.
+// log quiet) and not drawn until a bench asks for it, and put back as it was
+// when it goes: what the benches that run the game share.
 #include <memory>
 
 #include "content/content.h"
@@ -34,6 +34,14 @@ class HeadlessGame {
       engine::SettingsStore::Use(std::make_shared<engine::MemorySettingsStore>());
       content::RegisterAll();
     }
+    // Runs after the scene and the backend are gone: the next bench starts clean.
+    ~Prepared() {
+      engine::SettingsStore::Use(nullptr);
+      engine::Screen::Reset();
+      engine::Log::SetQuiet(false);
+    }
+    Prepared(const Prepared&) = delete;
+    Prepared& operator=(const Prepared&) = delete;
   } prepared_;
 
  public:

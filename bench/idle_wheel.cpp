@@ -10,13 +10,10 @@
 #include "bench/headless_game.h"
 #include "content/content.h"
 #include "content/scenes.h"
-#include "engine/app/log.h"
-#include "engine/app/screen.h"
 #include "engine/headless/headless_backend.h"
 #include "engine/render/render_device.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/scene.h"
-#include "engine/storage/settings_store.h"
 
 namespace {
 
@@ -37,9 +34,6 @@ void IdleWheel(benchmark::State& state, bool skipUnchanged) {
   state.counters["drawCalls"] = device->lastFrame().drawCalls;
   state.counters["triangles"] = device->lastFrame().triangles;
   state.counters["skipped"] = device->lastFrame().skipped ? 1 : 0;
-  engine::SettingsStore::Use(nullptr);
-  engine::Screen::Reset();
-  engine::Log::SetQuiet(false);
 }
 
 void BM_IdleWheelDrawn(benchmark::State& state) { IdleWheel(state, false); }

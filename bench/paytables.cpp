@@ -14,13 +14,10 @@
 #include "content/content.h"
 #include "content/scenes.h"
 #include "core/post_man.h"
-#include "engine/app/log.h"
-#include "engine/app/screen.h"
 #include "engine/app/time.h"
 #include "engine/headless/headless_backend.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/scene.h"
-#include "engine/storage/settings_store.h"
 #include "presentation/game_selector.h"
 
 namespace {
@@ -37,41 +34,37 @@ class Watch : public brassmoor::MsgReceiver {
 };
 
 void RunTable(benchmark::State& state, int hands, bool withViews = true) {
-  {
-    bench_support::HeadlessGame game(1280, 720);
-    engine::HeadlessBackend& backend = game.backend;
-    engine::Scene& scene = game.scene;
-    engine::FrameLoop& loop = game.loop;
-    Watch* watch = nullptr;
-    for (int i = 0; i < 2000 && !(watch && watch->gameReady); ++i) {
-      loop.RunFrame();
-      if (!watch && brassmoor::PostMan::instance) watch = scene.CreateObject("watch")->AddComponent<Watch>();
-      if (watch && watch->menuReady && brassmoor::GameSelector::instance) {
-        brassmoor::GameSelector::instance->SelectGame(nullptr);
-        watch->menuReady = false;
-      }
+  bench_support::HeadlessGame game(1280, 720);
+  engine::HeadlessBackend& backend = game.backend;
+  engine::Scene& scene = game.scene;
+  engine::FrameLoop& loop = game.loop;
+  Watch* watch = nullptr;
+  for (int i = 0; i < 2000 && !(watch && watch->gameReady); ++i) {
+    loop.RunFrame();
+    if (!watch && brassmoor::PostMan::instance) watch = scene.CreateObject("watch")->AddComponent<Watch>();
+    if (watch && watch->menuReady && brassmoor::GameSelector::instance) {
+      brassmoor::GameSelector::instance->SelectGame(nullptr);
+      watch->menuReady = false;
     }
-    brassmoor::PostMan::instance->SendMessage("NewCoinValue", 5);
-    brassmoor::PostMan::instance->SendMessage("NewLineValue", hands);
-    loop.RunFrame();
-    loop.RunFrame();
-    brassmoor::PaytableManager* manager = brassmoor::PaytableManager::instance.get();
-    for (int i = 0; i < hands; ++i) manager->ShowWin(i % 3 ? "Jacks or Better" : "Flush", 5);
-    if (!withViews)
-      for (const char* view : {"paytableSingle", "paytableMulti"})
-        if (engine::GameObject* go = scene.Find(view)) go->SetActive(false);
-    backend.SetRenderEveryFrame(true);
-    loop.RunFrame();
-    double worst = 0.0;
-    for (auto _ : state) {
-      const auto start = std::chrono::steady_clock::now();
-      loop.RunFrame();
-      worst = std::max(worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    state.counters["worst_ms"] = worst;
   }
-  engine::SettingsStore::Use(nullptr);
-  engine::Log::SetQuiet(false);
+  brassmoor::PostMan::instance->SendMessage("NewCoinValue", 5);
+  brassmoor::PostMan::instance->SendMessage("NewLineValue", hands);
+  loop.RunFrame();
+  loop.RunFrame();
+  brassmoor::PaytableManager* manager = brassmoor::PaytableManager::instance.get();
+  for (int i = 0; i < hands; ++i) manager->ShowWin(i % 3 ? "Jacks or Better" : "Flush", 5);
+  if (!withViews)
+    for (const char* view : {"paytableSingle", "paytableMulti"})
+      if (engine::GameObject* go = scene.Find(view)) go->SetActive(false);
+  backend.SetRenderEveryFrame(true);
+  loop.RunFrame();
+  double worst = 0.0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    loop.RunFrame();
+    worst = std::max(worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  state.counters["worst_ms"] = worst;
 }
 
 void BM_OneHandBoardFrame(benchmark::State& state) { RunTable(state, 1); }

@@ -11,15 +11,8 @@
 #include "bench/headless_game.h"
 #include "core/post_man.h"
 #include "engine/render/render_device.h"
-#include "engine/storage/settings_store.h"
 
 namespace {
-
-void Finish() {
-  engine::SettingsStore::Use(nullptr);
-  engine::Screen::Reset();
-  engine::Log::SetQuiet(false);
-}
 
 // One frame through the loop and the renderer; its time in ms.
 double TimedFrame(bench_support::HeadlessGame& game) {
@@ -52,7 +45,6 @@ void BM_OptionsOpenAndClose(benchmark::State& state) {
   }
   state.counters["meanFrameMs"] = frames ? total / frames : 0.0;
   state.counters["worstFrameMs"] = worst;
-  Finish();
 }
 
 void PopupOpen(benchmark::State& state, bool skipUnchanged) {
@@ -70,7 +62,6 @@ void PopupOpen(benchmark::State& state, bool skipUnchanged) {
   }
   state.counters["drawCalls"] = device->lastFrame().drawCalls;
   state.counters["skipped"] = device->lastFrame().skipped ? 1 : 0;
-  Finish();
 }
 
 void BM_OptionsStandingOpenDrawn(benchmark::State& state) { PopupOpen(state, false); }

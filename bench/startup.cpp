@@ -14,10 +14,7 @@
 #include "engine/app/application.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/headless/headless_backend.h"
-#include "engine/app/log.h"
 #include "engine/scene/scene.h"
-#include "engine/app/screen.h"
-#include "engine/storage/settings_store.h"
 #include "engine/app/time.h"
 
 namespace {
@@ -33,7 +30,6 @@ class MenuReadyWatch : public brassmoor::MsgReceiver {
 };
 
 void RunToMenuReady(benchmark::State& state, int width, int height) {
-  engine::Log::SetQuiet(true);
   int frames = 0;
   for (auto _ : state) {
     bench_support::HeadlessGame game(width, height);
@@ -49,8 +45,6 @@ void RunToMenuReady(benchmark::State& state, int width, int height) {
     benchmark::DoNotOptimize(watch);
   }
   state.counters["frames"] = frames;
-  engine::SettingsStore::Use(nullptr);
-  engine::Log::SetQuiet(false);
 }
 
 void BM_StartToMenuReadyLandscape(benchmark::State& state) { RunToMenuReady(state, 1280, 720); }
