@@ -140,17 +140,24 @@ void BuildSelector(engine::Scene& scene, engine::Transform* root, engine::Camera
 void BuildTable(engine::Scene& scene, engine::Transform* root, engine::Camera* cam, const StageLayout& l) {
   engine::GameObject* table = build::Object(scene, root, "cardGameContainer");
   engine::Transform* t = &table->transform();
+  // The name row (booster, logo, multipliers) and the pay table's top marker.
+  // In portrait they keep their distance from the top edge like the header and
+  // the bar above them, so a taller window gives its height to the pay table and
+  // the hands instead of an empty band under the bar.
+  engine::GameObject* top = build::Object(scene, t, "tableTop");
+  if (l.portrait) build::FitToEdges(top, cam, true, false, false, false);
+  engine::Transform* tt = &top->transform();
   engine::SpriteRenderer* glow =
-      build::Sprite(scene, t, "tableBackground", StageSprite("glow"), {l.logoPos.x, l.logoPos.y, 30.0f},
+      build::Sprite(scene, tt, "tableBackground", StageSprite("glow"), {l.logoPos.x, l.logoPos.y, 30.0f},
                     Color::White(), -50);
   glow->transform().localScale = {l.portrait ? 1.4f : 2.2f, l.portrait ? 0.9f : 0.8f, 1.0f};
-  build::Object(scene, t, "headerMarker", {l.headerMarker.x, l.headerMarker.y, 0.0f});
+  build::Object(scene, tt, "headerMarker", {l.headerMarker.x, l.headerMarker.y, 0.0f});
   build::Object(scene, t, "leftBorderMarker", {l.leftBorderMarker.x, l.leftBorderMarker.y, 0.0f});
   build::Object(scene, t, "marker_paytableSmall", {l.paytableMarker.x, l.paytableMarker.y, 0.0f});
-  build::Sprite(scene, t, "gameLogo", nullptr, {l.logoPos.x, l.logoPos.y, -16.0f}, Color::White(), 6)
+  build::Sprite(scene, tt, "gameLogo", nullptr, {l.logoPos.x, l.logoPos.y, -16.0f}, Color::White(), 6)
       ->transform()
       .localScale = glm::vec3(l.portrait ? 0.55f : 0.45f);
-  BuildBetToggles(scene, t, l);  // beside the logo
+  BuildBetToggles(scene, tt, l);  // beside the logo
   BuildPaytables(scene, t, l, cam);
 
   engine::GameObject* footer = build::Object(scene, t, "footer", {0.0f, l.winPos.y, -15.0f});

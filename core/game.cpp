@@ -204,7 +204,7 @@ void Game::InitCardGameContainer() {
     headerMarker = FoundObject(Helpers::GetTransformByName(table, "headerMarker", true, true));
     paytableSmallMarker = FoundObject(Helpers::GetTransformByName(table, "marker_paytableSmall", true, true));
     gameLogo = FoundObject(Helpers::GetTransformByName(table, "gameLogo", true, true));
-    engine::Transform* background = Helpers::GetTransformByName(table, "tableBackground", true, false);
+    engine::Transform* background = Helpers::GetTransformByName(table, "tableBackground", true, true);
     tableBackground = background ? background->gameObject().GetComponent<engine::Renderer>() : nullptr;
   } else {
     engine::Log::Warning(name() + " InitCardGameContainer... no cardGameContainer in " + stage->name);

@@ -116,6 +116,24 @@ TEST_P(TableLayout, EverythingOnScreenAndNothingOverlaps) {
     EXPECT_LE(barBox.x1, c.w + 1.0f) << "tableButtons cut at the right";
     EXPECT_LE(barBox.y1, c.h + 1.0f) << "tableButtons cut at the top";
     boxes.emplace_back("tableButtons", barBox);
+    if (c.w < c.h) {
+      // Tall windows: the booster, name and multiplier row stands just under the
+      // bar, however tall the window (within a few of the gaps between the bar's
+      // buttons); an empty band of felt there takes its room from the pay table
+      // and the hands.
+      const auto& buttons = bar->transform().children();
+      ASSERT_GE(buttons.size(), 2u);
+      const engine::Rect first = engine::RectTransform::Of(buttons[0]->gameObject())->worldRect();
+      const engine::Rect second = engine::RectTransform::Of(buttons[1]->gameObject())->worldRect();
+      const float buttonGap = second.x - (first.x + first.width);
+      ASSERT_GT(buttonGap, 0.0f) << "the bar is a row";
+      Box row;
+      for (const char* name : {"BoosterToggleButton", "gameLogo", "coinMultiplier"})
+        row.Add(OnScreen(world.scene(), *world.scene().Find(name)));
+      EXPECT_LE(barBox.y0 - row.y1, 3.0f * buttonGap)
+          << "a band of " << barBox.y0 - row.y1 << " px between the bar and the name row; the bar's buttons are "
+          << buttonGap << " px apart";
+    }
   }
   ExpectApart(boxes);
   if (c.hands == 1) return;

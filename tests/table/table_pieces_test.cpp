@@ -2,6 +2,8 @@
 // player's cards outside the draw and when turned down, the faces of wild
 // cards and jokers after a design switch, the layers the cards draw on and
 // the player-hand scaler's stored scales.
+#include "catalogue/raw_data.h"
+#include "engine/render/material.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/layer_mask.h"
 #include "engine/text/text_mesh.h"
@@ -168,5 +170,22 @@ TEST_F(TablePieces, ThePlayerHandScalerComputesATypeOnceUntilReset) {
   EXPECT_EQ(scaler->sclDict.size(), 1u);
   for (int k = 0; k < 3; ++k) EXPECT_NEAR(scaler->sclDict["single"][k], single[k], 1e-4) << k;
 }
+
+
+// The soft light behind the game's name takes the game's colour, in either
+// layout, wherever the name row stands in it.
+class TableLight : public TableWorld, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(TableLight, TakesTheGamesColour) {
+  StartAt(GetParam().first, GetParam().second, "Deuces Wild");
+  engine::SpriteRenderer* glow = nullptr;
+  world.scene().ForEachActive<engine::SpriteRenderer>([&](engine::SpriteRenderer& r) {
+    if (r.gameObject().name == "tableBackground") glow = &r;
+  });
+  ASSERT_NE(glow, nullptr);
+  EXPECT_EQ(glow->material().color, brassmoor::RawData::GetColor("Deuces Wild"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, TableLight, ::testing::Values(std::pair{1280, 720}, std::pair{540, 900}));
 
 }  // namespace
