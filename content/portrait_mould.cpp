@@ -45,7 +45,9 @@ StageLayout PortraitLayout() {
   l.hintText = "Drag, scroll or \u2191 \u2193 to turn   \u2022   Click or Return to play";
   // The table starts under the bar's band: the name row, then the pay table.
   l.logoPos = {0.0f, 4.75f};
-  l.headerMarker = {0.0f, 3.7f};  // clear of the booster row when the view is at its widest
+  // The pay table and the hands fill the room below it; the many-hands boards and
+  // the grid of hands reach a little above it, still clear of the booster row.
+  l.headerMarker = {0.0f, 3.7f};
   l.leftBorderMarker = {-7.2f, 0.0f};
   // y: the many-hands cells' bottom in the wider tall windows, above the player's hand;
   // it moves down with the header so the cells keep their height.
