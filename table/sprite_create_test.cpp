@@ -1,5 +1,7 @@
 #include "table/sprite_create_test.h"
 
+#include "engine/app/application.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -7,6 +9,7 @@
 #include "core/game.h"
 #include "core/helpers.h"
 #include "core/post_man.h"
+#include "engine/app/application.h"
 #include "engine/app/log.h"
 #include "engine/app/system_info.h"
 #include "engine/app/time.h"
@@ -101,6 +104,7 @@ void SpriteCreateTest::Setup(const std::string& cardSetName) {
   }
   gameObject().SetActive(true);
   filling_ = nullptr;  // a build cut short stays incomplete, and so uncached
+  band_ = 0;           // and its sheet is rendered again from the top
 
   updateProgress = 0;
   maxCards = kFaces;
@@ -352,21 +356,28 @@ void SpriteCreateTest::CreateTexture() {
       band_ = bands_;
     }
   }
-  if (band_ < bands_) RenderBand();
-  if (++band_ < bands_) return;
-
-  band_ = 0;
-  if (cam) {
-    cam->transform().localPosition = camHome_;
-    cam->orthographicSize = camHomeSize_;
-    cam->targetTexture = nullptr;
+  if (band_ < bands_) {
+    RenderBand();
+    if (++band_ < bands_) return;
+    if (cam) {
+      cam->transform().localPosition = camHome_;
+      cam->orthographicSize = camHomeSize_;
+      cam->targetTexture = nullptr;
+    }
+    // The target's memory goes before the sheet is uploaded, so the two never
+    // stand side by side.
+    if (rt) rt->Release();
+    spriteSheetTex->filterMode = engine::FilterMode::Trilinear;
+    // Once on the device the sheet needs no copy in memory until the next build.
+    spriteSheetTex->Apply(false, true);
+    return;
   }
-  // The target's memory goes before the sheet is uploaded, so the two never
-  // stand side by side.
-  if (rt) rt->Release();
-  spriteSheetTex->filterMode = engine::FilterMode::Trilinear;
-  // Once on the device the sheet needs no copy in memory until the next build.
-  spriteSheetTex->Apply(false, true);
+  // In a window the sheet goes onto the device in a frame of its own: left to
+  // the first frame that draws a card, its upload (and the driver's first use
+  // of it) made the table's first frame the longest of the start. Headless,
+  // an upload is a copy in memory, and the sheet stays readable until drawn.
+  if (!engine::Application::isHeadless) spriteSheetTex->Prepare();
+  band_ = 0;
   if (cached_) {
     spriteCreateState = SpriteCreateState::Cleanup;
     return;

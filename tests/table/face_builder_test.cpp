@@ -75,8 +75,8 @@ class Builder : public ::testing::Test {
 };
 
 // The sheet of a 2.5 x 3.5 card (2538 pixels a side) renders in 10 bands, a
-// frame each.
-constexpr int kBandFrames = 10;
+// frame each, and goes onto the device in one more.
+constexpr int kBandFrames = 10 + 1;
 
 TEST_F(Builder, NewDesignTakesItsStepsACachedOneTheShortPath) {
   builder->Setup("Large");
