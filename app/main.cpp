@@ -83,6 +83,12 @@ int main(int argc, char** argv) {
   platform::Reachability::SetOnline(!options.offline);
   platform::TestAdNetwork::Current().Configure(options.ads);  // checked with the command line
   engine::SettingsStore::Use(OpenSettings(engine::Application::persistentDataPath));
+  // The store is closed before the lock is released, however main is left: its
+  // writer finishes what was saved, the scene's own teardown included, before
+  // a second copy may open the folder.
+  struct CloseStore {
+    ~CloseStore() { engine::SettingsStore::Use(nullptr); }
+  } closeStore;
   const bool sizeAsked = options.width > 0;
   ChooseWindow(options, engine::SettingsStore::Current());
 
@@ -115,6 +121,9 @@ int main(int argc, char** argv) {
   loop.Run(options.frames);
   int status = 0;
   if (!options.screenshot.empty() && !backend->SaveScreenshot(options.screenshot)) status = 1;
-  engine::SettingsStore::Current().Save();  // logs its own failure
+  // Every way out of the loop ends here: the window closed, the quit question
+  // answered Yes, SIGTERM, SIGINT or SIGHUP, the end of --frames. What the
+  // game saved is on disk when the process ends (a failure logs its own line).
+  engine::SettingsStore::Current().Flush();
   return status;
 }

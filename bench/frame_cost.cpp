@@ -11,8 +11,10 @@
 //   dbl_area_pct      how much of the screen they drew, on average
 //   load_worst_ms     the longest frame from the start to the wheel (drawn)
 //   to_table_worst_ms the longest frame from choosing a game to the table (drawn)
-//   peak_MB           the process's peak memory after loading (VmHWM, reset
-//                     at the start of each repetition)
+//   peak_MB           the peak memory of a fresh process from its start to the
+//                     wheel (VmHWM): taken in the first repetition only, as
+//                     later ones start with the fonts' glyphs and the freed
+//                     heap that earlier ones left in the process
 // Frames are timed in the CPU time of the thread (everything runs on it), which
 // a shared machine disturbs far less than the wall clock.
 // Run with --benchmark_repetitions=3 for medians of three.
@@ -120,11 +122,12 @@ struct Game {
 void BM_FrameCost(benchmark::State& state) {
   for (auto _ : state) {
     double loadWorst = 0.0, peak = 0.0;
-    std::ofstream("/proc/self/clear_refs") << "5";  // the peak counted afresh
+    bench_support::ResetPeak();
     {
       Game game(true);
       loadWorst = Worst(game.frameMs);
-      peak = PeakMB();
+      static const double firstPeak = PeakMB();
+      peak = firstPeak;
     }
     double rest1 = 0.0, toTable = 0.0;
     {

@@ -2,7 +2,8 @@
 // The engine's log: one line per call to standard error, with a level tag.
 // Standard error shows warnings and errors unless the level is lowered (the
 // command line's --verbose shows info lines too). Tests can capture every line,
-// whatever the level, through a sink.
+// whatever the level, through a sink. Any thread may write (the settings
+// store's writer does); a sink is called with the log locked and must not log.
 #include <functional>
 #include <string>
 #include <string_view>

@@ -1,6 +1,7 @@
 #pragma once
 // The key-value settings store: text keys, text values. Writes go to memory at
-// once and reach the disk with Save, one transaction per Save.
+// once and reach the disk with Save, one transaction per Save (a store on a
+// file may write it a little later; Flush waits for it).
 #include <map>
 #include <memory>
 #include <string>
@@ -16,8 +17,12 @@ class SettingsStore {
   virtual void SetString(const std::string& key, const std::string& value) = 0;
   virtual void DeleteKey(const std::string& key) = 0;
   virtual void DeleteAll() = 0;
-  // Flushes to disk; false (with a log line) when the disk write failed.
+  // Sends the changes made since the last Save to the disk; false (after a log
+  // line) while saving fails.
   virtual bool Save() = 0;
+  // Saves and waits until everything saved so far is on the disk; false when
+  // some of it could not be written.
+  virtual bool Flush() = 0;
   // Whether changes reach the disk: false while saves fail, and for a store
   // kept in memory in place of a file that could not be used.
   virtual bool saving() const { return true; }
@@ -43,6 +48,7 @@ class MemorySettingsStore : public SettingsStore {
     ++saveCount;
     return true;
   }
+  bool Flush() override { return Save(); }
   int saveCount = 0;
   const std::map<std::string, std::string>& values() const { return values_; }
 

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -347,11 +348,13 @@ std::shared_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const std::string
       return nullptr;
     }
   }
-  auto store = std::shared_ptr<SqliteSettingsStore>(
-      new SqliteSettingsStore(path, loaded.db, std::move(loaded.statements), std::move(loaded.values)));
-  if (sqlite3_db_readonly(store->db_, "main") == 1) {
-    Log::Warning("settings store " + shown + " is read-only; changed settings will not be kept");
-    store->saveFailing_ = true;  // already said: saves stay quiet
+  const bool readOnly = sqlite3_db_readonly(loaded.db, "main") == 1;
+  if (readOnly) Log::Warning("settings store " + shown + " is read-only; changed settings will not be kept");
+  auto store = std::shared_ptr<SqliteSettingsStore>(new SqliteSettingsStore(
+      path, loaded.db, std::move(loaded.statements), std::move(loaded.values), readOnly));
+  if (!store->writer_.joinable()) {
+    KeptInMemory(path, "cannot start its writer thread");
+    return nullptr;
   }
   return store;
 }
@@ -362,10 +365,29 @@ std::shared_ptr<SettingsStore> OpenSettingsStore(const std::string& path) {
 }
 
 SqliteSettingsStore::SqliteSettingsStore(std::string path, sqlite3* db, std::unique_ptr<Statements> statements,
-                                         std::map<std::string, std::string> values)
-    : path_(std::move(path)), db_(db), statements_(std::move(statements)), values_(std::move(values)) {}
+                                         std::map<std::string, std::string> values, bool readOnly)
+    : path_(std::move(path)),
+      values_(std::move(values)),
+      db_(db),
+      statements_(std::move(statements)),
+      saveFailing_(readOnly) {  // a read-only store was told at the open: its saves stay quiet
+  try {
+    writer_ = std::thread(&SqliteSettingsStore::RunWriter, this);
+  } catch (const std::system_error&) {
+    // Open sees the thread missing and gives the store up.
+  }
+}
 
 SqliteSettingsStore::~SqliteSettingsStore() {
+  if (writer_.joinable()) {
+    WaitForWriter();
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      closing_ = true;
+    }
+    work_.notify_one();
+    writer_.join();
+  }
   statements_.reset();
   sqlite3_close(db_);
 }
@@ -381,22 +403,81 @@ void SqliteSettingsStore::SetString(const std::string& key, const std::string& v
   auto it = values_.find(key);
   if (it != values_.end() && it->second == value) return;  // already stored or pending
   values_[key] = value;
-  pending_[key] = value;
+  pending_.changes[key] = value;
 }
 
 void SqliteSettingsStore::DeleteKey(const std::string& key) {
   if (values_.erase(key) == 0) return;
-  pending_[key] = std::nullopt;
+  pending_.changes[key] = std::nullopt;
 }
 
 void SqliteSettingsStore::DeleteAll() {
   values_.clear();
-  pending_.clear();
-  clearPending_ = true;
+  pending_ = {};
+  pending_.clear = true;
+}
+
+void SqliteSettingsStore::Batch::Add(Batch later) {
+  // Taken whole when nothing is before it (a Save to an idle writer, kept
+  // cheap for the frame), or when it deletes everything before it anyway.
+  if (later.clear || empty()) {
+    *this = std::move(later);
+    return;
+  }
+  for (auto& [key, value] : later.changes) changes[key] = std::move(value);
 }
 
 bool SqliteSettingsStore::Save() {
-  if (pending_.empty() && !clearPending_) return true;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    // Nothing new, and nothing failed that waits for another try.
+    if (pending_.empty() && queued_.empty()) return true;
+    queued_.Add(std::move(pending_));
+    ++asked_;
+  }
+  pending_ = {};
+  work_.notify_one();
+  return !saveFailing_;
+}
+
+bool SqliteSettingsStore::Flush() {
+  Save();
+  WaitForWriter();
+  std::lock_guard<std::mutex> lock(mutex_);
+  return queued_.empty();  // else a batch failed and waits for the next Save
+}
+
+void SqliteSettingsStore::WaitForWriter() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  const uint64_t asked = asked_;
+  finished_.wait(lock, [&] { return done_ >= asked; });
+}
+
+void SqliteSettingsStore::RunWriter() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  for (;;) {
+    work_.wait(lock, [&] { return closing_ || done_ != asked_; });
+    if (done_ == asked_) return;  // closing, with nothing left to do
+    // Every Save up to this one is in the batch taken: they are written as one.
+    const uint64_t asked = asked_;
+    Batch batch = std::move(queued_);
+    queued_ = {};
+    lock.unlock();
+    const bool written = Write(batch);  // the disk work, with the queue open to Save
+    lock.lock();
+    if (!written) {
+      // Kept for the next Save, under whatever was saved meanwhile.
+      batch.Add(std::move(queued_));
+      queued_ = std::move(batch);
+    }
+    done_ = asked;
+    finished_.notify_all();
+  }
+}
+
+// On the writer thread. Its log lines are written before the waiting Flush is
+// told, so that whoever flushed sees them.
+bool SqliteSettingsStore::Write(const Batch& batch) {
   // A store that was read-only is tried again at every save, like one whose
   // saves began to fail later: the player may have mended the file.
   if (sqlite3_db_readonly(db_, "main") == 1 && !ReopenWritable()) {
@@ -407,7 +488,7 @@ bool SqliteSettingsStore::Save() {
     }
     return false;
   }
-  if (!WritePending()) {
+  if (!Transaction(batch)) {
     const std::string error = sqlite3_errmsg(db_);
     if (!sqlite3_get_autocommit(db_)) Exec(db_, "ROLLBACK");
     // One line when saving starts to fail, not one per save while it goes on.
@@ -419,8 +500,6 @@ bool SqliteSettingsStore::Save() {
     return false;
   }
   if (saveFailing_) Log::Info("settings store " + LogText(path_, 1024) + ": saving works again");
-  pending_.clear();
-  clearPending_ = false;
   saveFailing_ = false;
   return true;
 }
@@ -434,7 +513,7 @@ bool SqliteSettingsStore::ReopenWritable() {
     sqlite3_close(loaded.db);
     return false;
   }
-  // The rows read again are not taken: memory and the pending changes are
+  // The rows read again are not taken: memory and the queued changes are
   // this run's settings.
   statements_ = std::move(loaded.statements);
   sqlite3_close(db_);
@@ -442,7 +521,7 @@ bool SqliteSettingsStore::ReopenWritable() {
   return true;
 }
 
-bool SqliteSettingsStore::WritePending() {
+bool SqliteSettingsStore::Transaction(const Batch& batch) {
   auto run = [](sqlite3_stmt* statement) {
     const int rc = sqlite3_step(statement);
     sqlite3_reset(statement);
@@ -450,8 +529,8 @@ bool SqliteSettingsStore::WritePending() {
     return rc == SQLITE_DONE;
   };
   if (Exec(db_, "BEGIN IMMEDIATE") != SQLITE_OK) return false;
-  if (clearPending_ && !run(statements_->clear)) return false;
-  for (const auto& [key, value] : pending_) {
+  if (batch.clear && !run(statements_->clear)) return false;
+  for (const auto& [key, value] : batch.changes) {
     sqlite3_stmt* statement = value ? statements_->upsert : statements_->erase;
     if (!Bind(statement, 1, key) || (value && !Bind(statement, 2, *value)) || !run(statement)) {
       sqlite3_clear_bindings(statement);

@@ -1,5 +1,6 @@
 // The SQLite settings store: what reaches the disk, when, and what survives
-// broken files, failed writes and a writer killed mid-save.
+// broken files, failed writes and a writer killed mid-save; and that a save
+// leaves the disk work to the store's writer thread.
 #include <gtest/gtest.h>
 #include <linux/capability.h>
 #include <signal.h>
@@ -148,7 +149,7 @@ TEST_F(SqliteSettingsStoreTest, SavedValuesSurviveAReopen) {
     store->SetString("Data_Bank", "1000");
     store->SetString("Data_SoundFx", "True");
     EXPECT_TRUE(store->Save());
-  }
+  }  // closing the store writes what was saved
   {
     auto store = Open();
     ASSERT_TRUE(store);
@@ -539,9 +540,10 @@ TEST_F(SqliteSettingsStoreTest, AStoreReadOnlyAtTheStartIsSavedOnceItIsWritable)
     EXPECT_FALSE(store->saving());
     store->SetString("Data_Bank", "999");
     EXPECT_FALSE(store->Save());
-    EXPECT_FALSE(store->Save());
+    EXPECT_FALSE(store->Flush());
+    EXPECT_FALSE(store->saving());
     fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
-    EXPECT_TRUE(store->Save());
+    EXPECT_TRUE(store->Flush());
     EXPECT_TRUE(store->saving());
     store->SetString("Data_SoundFx", "False");
     EXPECT_TRUE(store->Save());
@@ -567,7 +569,7 @@ TEST_F(SqliteSettingsStoreTest, FailedSaveKeepsTheChangesForTheNextSave) {
   path = data / "settings.db";
   auto store = Open();
   store->SetString("old", "1");
-  ASSERT_TRUE(store->Save());
+  ASSERT_TRUE(store->Flush());
   store->SetString("new", "2");
   store->DeleteKey("old");
 
@@ -576,7 +578,8 @@ TEST_F(SqliteSettingsStoreTest, FailedSaveKeepsTheChangesForTheNextSave) {
   fs::rename(data, away);
   for (int i = 0; i < 5; ++i) {
     store->SetString("counter", std::to_string(i));
-    EXPECT_FALSE(store->Save());
+    EXPECT_FALSE(store->Flush());
+    EXPECT_FALSE(store->Save()) << "known to fail";
   }
   EXPECT_EQ(Problems().size(), 1u) << "one warning, not one per save";
   EXPECT_FALSE(store->saving());
@@ -584,14 +587,16 @@ TEST_F(SqliteSettingsStoreTest, FailedSaveKeepsTheChangesForTheNextSave) {
   EXPECT_FALSE(store->HasKey("old"));
   fs::rename(away, data);
 
-  EXPECT_TRUE(store->Save());
+  EXPECT_TRUE(store->Flush());
   EXPECT_TRUE(store->saving());
+  EXPECT_EQ(log.CountContaining("saving works again"), 1);
   fs::rename(data, away);
   store->SetString("counter", "again");
-  EXPECT_FALSE(store->Save());
+  EXPECT_FALSE(store->Flush());
   EXPECT_EQ(Problems().size(), 2u) << "a new run of failures is told again";
   fs::rename(away, data);
-  EXPECT_TRUE(store->Save());
+  // A Save with nothing new still writes the failed batch; closing waits for it.
+  store->Save();
   store.reset();
   store = Open();
   EXPECT_EQ(store->GetString("new"), "2");
@@ -599,11 +604,84 @@ TEST_F(SqliteSettingsStoreTest, FailedSaveKeepsTheChangesForTheNextSave) {
   EXPECT_EQ(store->GetString("counter"), "again");
 }
 
+// Another connection holding the file's write lock, as a second program
+// reading it in a transaction would: the store's writer waits for it (up to
+// its busy timeout) while the game goes on.
+class WriteLockHolder {
+ public:
+  explicit WriteLockHolder(const fs::path& path) {
+    sqlite3_open(path.string().c_str(), &db_);
+    held_ = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+  }
+  ~WriteLockHolder() {
+    Release();
+    sqlite3_close(db_);
+  }
+  WriteLockHolder(const WriteLockHolder&) = delete;
+  WriteLockHolder& operator=(const WriteLockHolder&) = delete;
+  bool held() const { return held_; }
+  void Release() {
+    if (held_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    held_ = false;
+  }
+  // The stored value of `key` as the file holds it now; "-" when absent.
+  std::string Stored(const std::string& key) {
+    sqlite3_stmt* select = nullptr;
+    std::string value = "-";
+    if (sqlite3_prepare_v2(db_, "SELECT value FROM settings WHERE key = ?1", -1, &select, nullptr) == SQLITE_OK &&
+        sqlite3_bind_text(select, 1, key.c_str(), -1, SQLITE_TRANSIENT) == SQLITE_OK &&
+        sqlite3_step(select) == SQLITE_ROW)
+      value = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
+    sqlite3_finalize(select);
+    return value;
+  }
+
+ private:
+  sqlite3* db_ = nullptr;
+  bool held_ = false;
+};
+
+// Saves return while the writer is kept from the file: a save that wrote on
+// the caller's thread would wait out the busy timeout here and fail with a
+// warning. The saves made meanwhile are written in order, merged or not.
+TEST_F(SqliteSettingsStoreTest, SaveReturnsWhileTheWriterWaitsForTheFile) {
+  MakeHealthyStore();  // Data_Bank 12345, Data_SoundFx True
+  auto store = Open();
+  ASSERT_TRUE(store);
+  WriteLockHolder other(path);
+  ASSERT_TRUE(other.held());
+
+  store->SetString("Data_Bank", "1");
+  store->SetString("gone", "x");
+  EXPECT_TRUE(store->Save());  // taken by the writer, which now waits for the lock
+  store->SetString("Data_Bank", "2");
+  store->DeleteKey("gone");
+  EXPECT_TRUE(store->Save());
+  store->DeleteAll();
+  store->SetString("Data_Win", "7");
+  EXPECT_TRUE(store->Save());
+  store->SetString("Data_Bank", "3");
+  EXPECT_TRUE(store->Save());
+  EXPECT_EQ(other.Stored("Data_Bank"), "12345") << "nothing written yet";
+  EXPECT_EQ(store->GetString("Data_Bank"), "3");
+
+  other.Release();
+  EXPECT_TRUE(store->Flush());
+  EXPECT_EQ(other.Stored("Data_Bank"), "3");
+  EXPECT_EQ(other.Stored("Data_Win"), "7");
+  EXPECT_EQ(other.Stored("Data_SoundFx"), "-") << "gone with everything else";
+  EXPECT_EQ(other.Stored("gone"), "-");
+  EXPECT_TRUE(Problems().empty());
+  EXPECT_TRUE(store->saving());
+}
+
 // The durability check: a child process saves generation after generation of
-// the same 50 keys and is killed at a random moment. Every kill must leave a
-// store that opens and holds one whole generation, no older than the last one
-// the child reported saved.
+// the same 50 keys, flushing every third, and is killed at a random moment.
+// Every kill must leave a store that opens and holds one whole generation, no
+// older than the last one the child reported flushed (the writer may have
+// merged the saves between).
 constexpr int kKeys = 50;
+constexpr int kSavesPerFlush = 3;
 
 std::string Key(int i) { return "key" + std::to_string(i); }
 // Long enough that one generation spans several pages of the file.
@@ -616,7 +694,11 @@ std::string Value(int32_t generation) { return std::to_string(generation) + ":" 
   for (;;) {
     ++generation;
     for (int i = 0; i < kKeys; ++i) store->SetString(Key(i), Value(generation));
-    if (!store->Save()) _exit(4);
+    if (generation % kSavesPerFlush != 0) {
+      store->Save();
+      continue;
+    }
+    if (!store->Flush()) _exit(4);
     if (write(report, &generation, sizeof generation) != sizeof generation) _exit(5);
   }
 }
@@ -664,9 +746,9 @@ TEST_F(SqliteSettingsStoreTest, KilledWriterLeavesTheLastCompletedSave) {
     ASSERT_TRUE(BrokenFiles().empty());
     const int32_t floor = reported > 0 ? reported : found;
     const int32_t generation = std::atoi(store->GetString(Key(0), "0").c_str());
-    // The save under way at the kill may have completed before its report.
+    // The saves after the last report may have been written before the kill.
     EXPECT_GE(generation, floor);
-    EXPECT_LE(generation, floor + 1);
+    EXPECT_LE(generation, floor + kSavesPerFlush);
     for (int i = 0; i < kKeys; ++i) {
       if (generation == 0) {
         EXPECT_FALSE(store->HasKey(Key(i)));

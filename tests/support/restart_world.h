@@ -29,6 +29,10 @@
 
 namespace testing_support {
 
+// Every Save counts as on the disk: the file's best case at a kill, when the
+// writer thread has finished each Save the game made. A kill that finds Saves
+// still queued leaves the file of an earlier moment, which these tests reach
+// by killing at that moment.
 class FlushedStore : public engine::MemorySettingsStore {
  public:
   bool Save() override {
