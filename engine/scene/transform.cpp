@@ -91,9 +91,18 @@ Transform* Transform::root() {
 }
 
 glm::mat4 Transform::localToWorldMatrix() const {
-  glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
-                    glm::scale(glm::mat4(1.0f), localScale);
-  return parent_ ? parent_->localToWorldMatrix() * local : local;
+  const glm::mat4 parentWorld = parent_ ? parent_->localToWorldMatrix() : glm::mat4(1.0f);
+  if (localPosition == cachedPosition_ && localRotation == cachedRotation_ && localScale == cachedScale_ &&
+      parentWorld == cachedParentWorld_)
+    return cachedWorld_;
+  const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
+                          glm::scale(glm::mat4(1.0f), localScale);
+  cachedWorld_ = parent_ ? parentWorld * local : local;
+  cachedParentWorld_ = parentWorld;
+  cachedPosition_ = localPosition;
+  cachedRotation_ = localRotation;
+  cachedScale_ = localScale;
+  return cachedWorld_;
 }
 
 glm::vec3 Transform::position() const {

@@ -4,6 +4,7 @@
 // Conventions: world units, y up, z into the screen (left-handed). Euler angles
 // are applied z, then x, then y, and read back in 0..360 with x folded into
 // [-90, 90].
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,6 +72,18 @@ class Transform {
   GameObject* gameObject_;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+
+  // The world matrix as last worked out, and what it was worked out from. A
+  // frame asks for it several times a renderer (its bounds, its vertices) and
+  // once more for every child below, while the pose changes far less often;
+  // comparing the pose is cheaper than building the matrix again. The local
+  // pose is public, so it is compared rather than watched. NaN compares
+  // unequal to everything: the first call always works it out.
+  mutable glm::mat4 cachedWorld_{1.0f};
+  mutable glm::mat4 cachedParentWorld_{1.0f};
+  mutable glm::vec3 cachedPosition_{std::numeric_limits<float>::quiet_NaN()};
+  mutable glm::quat cachedRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  mutable glm::vec3 cachedScale_{1.0f};
 };
 
 }  // namespace engine
