@@ -1,7 +1,5 @@
 #include "table/sprite_create_test.h"
 
-#include "engine/app/application.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -353,11 +351,11 @@ void SpriteCreateTest::CreateTexture() {
       camHomeSize_ = static_cast<float>(height) / 100.0f / areaScaleFactor * 0.5f;
     } else {
       engine::Log::Warning(name() + " no Camera to render the faces with");
-      band_ = bands_;
+      band_ = bands_ - 1;  // no band drawn: the sheet is finished empty
     }
   }
   if (band_ < bands_) {
-    RenderBand();
+    if (cam) RenderBand();
     if (++band_ < bands_) return;
     if (cam) {
       cam->transform().localPosition = camHome_;
